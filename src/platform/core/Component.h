@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/core/Object.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+class TaskBinder;
+
+// Base of every behaviour on a game object. Lifecycle as in a classic engine:
+// Awake when the object first becomes active in the hierarchy, OnEnable/OnDisable as it is
+// switched on and off, Start once before the first Update, OnDestroy when it dies.
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    // Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Physics messages, delivered after the physics step that produced them.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+
+    // Behaviour-tree leaf tasks that this component offers to trees on its object.
+    virtual void RegisterTasks(TaskBinder& /*binder*/) {}
+
+    // Lifecycle bookkeeping, driven by GameObject and Engine only.
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+    bool enableNotified() const { return enableNotified_; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class Transform;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableNotified_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace platform
+
+#include "platform/core/GameObject.h"
+
+namespace platform {
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+
+}  // namespace platform

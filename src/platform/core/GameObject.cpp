@@ -1,0 +1,150 @@
+#include "platform/core/GameObject.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
+#include "platform/scene/Scene.h"
+
+namespace platform {
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+GameObject::~GameObject() {
+    // Children go first so that their components never see a half-destroyed parent.
+    children_.clear();
+    components_.clear();
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+    GameObject* object = owned.get();
+    auto transform = std::make_unique<Transform>();
+    object->transform_ = transform.get();
+    transform->gameObject_ = object;
+    object->components_.push_back(std::move(transform));
+    if (parent) {
+        object->parent_ = &parent->gameObject();
+        object->parent_->children_.push_back(std::move(owned));
+    } else {
+        Scene& scene = Engine::Current().activeScene();
+        object->scene_ = &scene;
+        scene.roots_.push_back(std::move(owned));
+    }
+    object->RefreshLifecycle();
+    return object;
+}
+
+bool GameObject::activeInHierarchy() const {
+    if (!activeSelf_) return false;
+    if (parent_) return parent_->activeInHierarchy();
+    return scene_ && scene_->updated();
+}
+
+Scene* GameObject::scene() const {
+    const GameObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o->scene_;
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value) return;
+    activeSelf_ = value;
+    RefreshLifecycle();
+}
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(component));
+    RefreshComponent(*raw);
+    return raw;
+}
+
+void GameObject::RefreshComponent(Component& c) {
+    if (c.destroyed_ || destroying_) return;
+    const bool active = activeInHierarchy();
+    if (active && !c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+        if (c.destroyed_ || destroying_) return;
+    }
+    const bool shouldRun = active && c.enabled_;
+    if (shouldRun && !c.enableNotified_) {
+        c.enableNotified_ = true;
+        c.OnEnable();
+    } else if (!shouldRun && c.enableNotified_) {
+        c.enableNotified_ = false;
+        c.OnDisable();
+    }
+}
+
+void GameObject::RefreshLifecycle() {
+    if (destroying_) return;
+    Ref<GameObject> self(this);
+    // Index loop: a component's Awake may add further components to this object.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        RefreshComponent(*components_[i]);
+        if (!self || destroying_) return;
+    }
+    std::vector<Ref<GameObject>> kids;
+    kids.reserve(children_.size());
+    for (const auto& child : children_) kids.emplace_back(child.get());
+    for (const auto& kid : kids) {
+        if (kid && kid->parent_ == this) kid->RefreshLifecycle();
+    }
+}
+
+std::vector<std::unique_ptr<GameObject>>& GameObject::OwnerList() {
+    return parent_ ? parent_->children_ : scene_->roots_;
+}
+
+std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
+    auto& list = OwnerList();
+    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+    assert(it != list.end());
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    list.erase(it);
+    parent_ = nullptr;
+    scene_ = nullptr;
+    return owned;
+}
+
+void GameObject::Reparent(GameObject& child, GameObject* newParent, Scene* newScene, int siblingIndex) {
+    Scene* targetScene = newParent ? nullptr : (newScene ? newScene : child.scene());
+    std::unique_ptr<GameObject> owned = child.DetachFromOwner();
+    child.parent_ = newParent;
+    child.scene_ = targetScene;
+    auto& list = child.OwnerList();
+    if (siblingIndex < 0 || siblingIndex >= static_cast<int>(list.size())) {
+        list.push_back(std::move(owned));
+    } else {
+        list.insert(list.begin() + siblingIndex, std::move(owned));
+    }
+}
+
+int GameObject::SiblingIndex() {
+    auto& list = OwnerList();
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == this) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void GameObject::MoveToSiblingIndex(int index) {
+    auto& list = OwnerList();
+    const int current = SiblingIndex();
+    if (current < 0) return;
+    std::unique_ptr<GameObject> owned = std::move(list[static_cast<size_t>(current)]);
+    list.erase(list.begin() + current);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, std::move(owned));
+}
+
+int Transform::GetSiblingIndex() const { return gameObject().SiblingIndex(); }
+void Transform::SetSiblingIndex(int index) { gameObject().MoveToSiblingIndex(index); }
+void Transform::SetAsLastSibling() { gameObject().MoveToSiblingIndex(1 << 30); }
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/Component.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+
+namespace platform {
+
+// Position, rotation (Euler degrees; only z turns things in 2D) and scale of an object,
+// relative to its parent. z of the position is drawing depth.
+class Transform final : public Component {
+public:
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    Vector3 localEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    // World rotation about z, in degrees.
+    float rotationZ() const;
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(Vector3 world);
+    // Product of the scales from the root down to this transform.
+    Vector3 lossyScale() const;
+
+    // Local point of this transform to world space, and back.
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    void Translate(Vector3 delta) { SetPosition(position() + delta); }
+
+    Transform* parent() const;
+    // Keeps the world position unless `worldPositionStays` is false. Null makes it a scene root.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    // A direct child by name, or a path of names separated by '/'.
+    Transform* Find(std::string_view path) const;
+    Transform* root() const;
+    bool IsChildOf(const Transform& other) const;
+
+private:
+    Vector3 localPosition_{};
+    Vector3 localEuler_{};
+    Vector3 localScale_{1.0f, 1.0f, 1.0f};
+};
+
+}  // namespace platform

@@ -1,0 +1,8 @@
+#include "platform/resources/Resources.h"
+
+namespace platform {
+
+Resources::Resources() = default;
+Resources::~Resources() = default;
+
+}  // namespace platform
