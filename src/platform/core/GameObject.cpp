@@ -18,21 +18,30 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-GameObject* GameObject::Create(std::string name, Transform* parent) {
+std::unique_ptr<GameObject> GameObject::NewWithTransform(std::string name) {
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
-    GameObject* object = owned.get();
     auto transform = std::make_unique<Transform>();
-    object->transform_ = transform.get();
-    transform->gameObject_ = object;
-    object->components_.push_back(std::move(transform));
-    if (parent) {
-        object->parent_ = &parent->gameObject();
-        object->parent_->children_.push_back(std::move(owned));
-    } else {
-        Scene& scene = Engine::Current().activeScene();
-        object->scene_ = &scene;
-        scene.roots_.push_back(std::move(owned));
-    }
+    owned->transform_ = transform.get();
+    transform->gameObject_ = owned.get();
+    owned->components_.push_back(std::move(transform));
+    return owned;
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    if (!parent) return Create(std::move(name), Engine::Current().activeScene());
+    std::unique_ptr<GameObject> owned = NewWithTransform(std::move(name));
+    GameObject* object = owned.get();
+    object->parent_ = &parent->gameObject();
+    object->parent_->children_.push_back(std::move(owned));
+    object->RefreshLifecycle();
+    return object;
+}
+
+GameObject* GameObject::Create(std::string name, Scene& scene) {
+    std::unique_ptr<GameObject> owned = NewWithTransform(std::move(name));
+    GameObject* object = owned.get();
+    object->scene_ = &scene;
+    scene.roots_.push_back(std::move(owned));
     object->RefreshLifecycle();
     return object;
 }

@@ -21,6 +21,8 @@ class GameObject final : public Object {
 public:
     // Creates an object under `parent`, or as a root of the active scene when null.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    // Creates a root of `scene` (template objects go to the engine's hidden template scene).
+    static GameObject* Create(std::string name, Scene& scene);
 
     ~GameObject() override;
 
@@ -71,6 +73,8 @@ private:
     friend class Scene;
 
     explicit GameObject(std::string name);
+    // Not yet owned by a parent or a scene.
+    static std::unique_ptr<GameObject> NewWithTransform(std::string name);
     Component* AttachComponent(std::unique_ptr<Component> component);
     // Moves ownership of `child` under this object (or out to `newScene` when this is null).
     static void Reparent(GameObject& child, GameObject* newParent, Scene* newScene, int siblingIndex = -1);

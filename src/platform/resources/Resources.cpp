@@ -6,6 +6,12 @@
 
 #include <fmt/core.h>
 
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/resources/Prefab.h"
+#include "platform/resources/PrefabBuilder.h"
+#include "platform/resources/TemplateError.h"
+
 namespace platform {
 
 namespace {
@@ -27,6 +33,11 @@ bool StaysInside(std::string_view path) {
 
 Resources::Resources() : root_(DefaultRoot()) {}
 Resources::~Resources() = default;
+
+void Resources::SetRoot(std::filesystem::path root) {
+    ClearCache();
+    root_ = std::move(root);
+}
 
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) const {
     if (!StaysInside(path)) return std::nullopt;
@@ -57,6 +68,55 @@ std::string Resources::LoadText(std::string_view path) const {
         throw ResourceError(fmt::format("resource \"{}\" not found under {}", path, root_.string()));
     }
     return std::move(*text);
+}
+
+std::filesystem::path Resources::FileFor(std::string_view path) const {
+    auto file = Resolve(path);
+    if (!file) throw ResourceError(fmt::format("resource \"{}\" not found under {}", path, root_.string()));
+    return std::move(*file);
+}
+
+std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
+    const std::filesystem::path file = FileFor(path);
+    const std::string key = file.string();
+    if (auto it = prefabs_.find(key); it != prefabs_.end()) return it->second;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ResourceError(fmt::format("resource \"{}\" cannot be read ({})", path, key));
+    std::ostringstream text;
+    text << in.rdbuf();
+    // Errors name the file as it sits under the assets folder, the way designers find it.
+    auto prefab = Prefab::Parse(text.str(), file.lexically_relative(root_).generic_string());
+    prefabs_.emplace(key, prefab);
+    return prefab;
+}
+
+GameObject& Resources::LoadTemplate(std::string_view path) {
+    const std::string key = FileFor(path).string();
+    if (auto it = templates_.find(key); it != templates_.end() && it->second) return *it->second;
+    if (building_.contains(key)) {
+        throw TemplateError(fmt::format("template \"{}\" refers to its own template object while it is being built", path));
+    }
+    std::shared_ptr<const Prefab> prefab = LoadPrefab(path);
+    building_.insert(key);
+    try {
+        GameObject& object = PrefabBuilder::BuildInto(prefab, Engine::Current().templateScene());
+        building_.erase(key);
+        templates_[key] = Ref<GameObject>(&object);
+        return object;
+    } catch (...) {
+        building_.erase(key);
+        throw;
+    }
+}
+
+void Resources::ClearCache() {
+    prefabs_.clear();
+    auto templates = std::move(templates_);
+    templates_.clear();
+    if (!Engine::HasCurrent()) return;
+    for (auto& [key, object] : templates) {
+        if (object) Engine::Current().DestroyImmediate(object.Get());
+    }
 }
 
 }  // namespace platform

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "platform/core/Component.h"
+#include "platform/resources/ComponentType.h"
+#include "platform/resources/FieldContext.h"
+#include "platform/resources/FieldValue.h"
+
+namespace platform {
+
+// What a field target (a data member or a one-argument setter) stores, and on which class.
+template <class Target>
+struct FieldTarget;
+
+template <class Owner, class V>
+    requires(!std::is_function_v<V>)
+struct FieldTarget<V Owner::*> {
+    using Class = Owner;
+    using Value = V;
+};
+
+template <class Owner, class R, class Arg>
+struct FieldTarget<R (Owner::*)(Arg)> {
+    using Class = Owner;
+    using Value = std::remove_cvref_t<Arg>;
+};
+
+template <class Owner, class R, class Arg>
+struct FieldTarget<R (Owner::*)(Arg) noexcept> {
+    using Class = Owner;
+    using Value = std::remove_cvref_t<Arg>;
+};
+
+template <class V>
+concept TemplateReadable = requires(const rapidjson::Value& value, const FieldContext& ctx) {
+    { FieldValue<V>::Read(value, ctx) } -> std::convertible_to<V>;
+};
+
+template <class V>
+struct EnumOf {
+    using Type = V;
+};
+template <class E>
+struct EnumOf<std::vector<E>> {
+    using Type = E;
+};
+
+// Declares the template fields of component class T; returned by ComponentRegistry::Register.
+// Targets are data members or setters of T or of a base class of T:
+//   Register<Health>("Health").Field("maxHealth", &Health::SetMaxHealth).Field("bar", &Health::bar);
+template <class T>
+class ComponentRegistration final {
+public:
+    explicit ComponentRegistration(ComponentType& type) : type_(&type) {}
+
+    // A plain value, a list, a reference to an object of the same instance by path, or another
+    // template by path (std::shared_ptr<const Prefab>); the kind follows the target's type.
+    template <class Target>
+    ComponentRegistration& Field(std::string name, Target target) {
+        using V = typename FieldTarget<Target>::Value;
+        static_assert(TemplateReadable<V>, "this field type cannot be read from a template; use Enum or Custom");
+        return Bind(std::move(name), target, [](const rapidjson::Value& v, const FieldContext& ctx) {
+            return FieldValue<V>::Read(v, ctx);
+        });
+    }
+
+    // An enum (or a list of one) written by member name.
+    template <class Target>
+    ComponentRegistration& Enum(std::string name, Target target,
+                                EnumNames<typename EnumOf<typename FieldTarget<Target>::Value>::Type> names) {
+        using V = typename FieldTarget<Target>::Value;
+        using E = typename EnumOf<V>::Type;
+        static_assert(std::is_enum_v<E>, "Enum fields hold an enum or a std::vector of one");
+        return Bind(std::move(name), target, [names = std::move(names)](const rapidjson::Value& v, const FieldContext& ctx) {
+            if constexpr (std::is_same_v<V, E>) {
+                return ReadEnum(v, ctx, names);
+            } else {
+                return ReadEnumList(v, ctx, names);
+            }
+        });
+    }
+
+    // The template object of another template by resource path (Ref<GameObject>, or a list).
+    template <class Target>
+    ComponentRegistration& TemplateObject(std::string name, Target target) {
+        using V = typename FieldTarget<Target>::Value;
+        static_assert(std::is_same_v<V, Ref<GameObject>> || std::is_same_v<V, std::vector<Ref<GameObject>>>,
+                      "TemplateObject fields hold a Ref<GameObject> or a std::vector of them");
+        return Bind(std::move(name), target, [](const rapidjson::Value& v, const FieldContext& ctx) {
+            if constexpr (std::is_same_v<V, Ref<GameObject>>) {
+                return ReadTemplateObject(v, ctx);
+            } else {
+                return ReadTemplateObjectList(v, ctx);
+            }
+        });
+    }
+
+    // Anything else: `set` receives the raw value and reports bad ones through ctx.Fail.
+    ComponentRegistration& Custom(std::string name,
+                                  std::function<void(T& component, const rapidjson::Value& value, const FieldContext& ctx)> set) {
+        type_->AddField(std::move(name), [set = std::move(set)](Component& c, const rapidjson::Value& v, const FieldContext& ctx) {
+            set(static_cast<T&>(c), v, ctx);
+        });
+        return *this;
+    }
+
+private:
+    template <class Target, class Read>
+    ComponentRegistration& Bind(std::string name, Target target, Read read) {
+        static_assert(std::derived_from<T, typename FieldTarget<Target>::Class>,
+                      "the field belongs to a class that the component does not derive from");
+        type_->AddField(std::move(name), [target, read = std::move(read)](Component& c, const rapidjson::Value& v,
+                                                                           const FieldContext& ctx) {
+            T& self = static_cast<T&>(c);
+            if constexpr (std::is_member_function_pointer_v<Target>) {
+                (self.*target)(read(v, ctx));
+            } else {
+                self.*target = read(v, ctx);
+            }
+        });
+        return *this;
+    }
+
+    ComponentType* type_;
+};
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+namespace platform {
+
+class Component;
+class GameObject;
+class FieldContext;
+
+// A component class as templates see it: its name, how to add one to an object, how to find
+// one on an object, and its settable fields.
+class ComponentType final {
+public:
+    // Adds a new component of this class to `object` and returns it.
+    using Factory = std::function<Component&(GameObject& object)>;
+    // The first component of this class (or derived from it) on `object`, or null.
+    using Finder = std::function<Component*(const GameObject& object)>;
+    // Sets one field of `component` (always of this class) from a template value.
+    using Setter = std::function<void(Component& component, const rapidjson::Value& value, const FieldContext& ctx)>;
+
+    ComponentType(std::string name, std::type_index type, Factory factory, Finder finder);
+    ComponentType(const ComponentType&) = delete;
+    ComponentType& operator=(const ComponentType&) = delete;
+
+    const std::string& name() const { return name_; }
+    std::type_index type() const { return type_; }
+    Component& AddTo(GameObject& object) const { return factory_(object); }
+    Component* FindOn(const GameObject& object) const { return finder_(object); }
+
+    // Throws std::logic_error when the class already declares a field of that name.
+    void AddField(std::string name, Setter setter);
+    const Setter* FindField(std::string_view name) const;
+    std::vector<std::string> fieldNames() const;
+    void ClearFields() { fields_.clear(); }
+
+private:
+    std::string name_;
+    std::type_index type_;
+    Factory factory_;
+    Finder finder_;
+    std::map<std::string, Setter, std::less<>> fields_;
+};
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <fmt/core.h>
+#include <rapidjson/document.h>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/resources/FieldContext.h"
+
+namespace platform {
+
+class Prefab;
+
+// Name table of an enum as templates write it ("Dynamic" -> BodyType::Dynamic).
+template <class E>
+using EnumNames = std::vector<std::pair<std::string, E>>;
+
+// Reads a template value into a field of type T, failing through the context on a wrong type.
+// Supported: bool, int, float, double, std::string, Vector2 [x, y], Vector3 [x, y, z] (z may be
+// left out), Color [r, g, b, a] (a may be left out), references to objects of the same instance
+// by path (Ref<GameObject>, Ref<Transform>, Ref<SomeComponent>; null leaves them empty), other
+// templates by resource path (std::shared_ptr<const Prefab>), and std::vector of any of these.
+template <class T>
+struct FieldValue;
+
+// Short description of a JSON value's kind for error messages ("a string", "an array of 3").
+std::string DescribeJson(const rapidjson::Value& value);
+
+template <>
+struct FieldValue<bool> {
+    static bool Read(const rapidjson::Value& value, const FieldContext& ctx);
+};
+template <>
+struct FieldValue<int> {
+    static int Read(const rapidjson::Value& value, const FieldContext& ctx);
+};
+template <>
+struct FieldValue<float> {
+    static float Read(const rapidjson::Value& value, const FieldContext& ctx);
+};
+template <>
+struct FieldValue<double> {
+    static double Read(const rapidjson::Value& value, const FieldContext& ctx);
+};
+template <>
+struct FieldValue<std::string> {
+    static std::string Read(const rapidjson::Value& value, const FieldContext& ctx);
+};
+template <>
+struct FieldValue<Vector2> {
+    static Vector2 Read(const rapidjson::Value& value, const FieldContext& ctx);
+};
+template <>
+struct FieldValue<Vector3> {
+    static Vector3 Read(const rapidjson::Value& value, const FieldContext& ctx);
+};
+template <>
+struct FieldValue<Color> {
+    static Color Read(const rapidjson::Value& value, const FieldContext& ctx);
+};
+template <>
+struct FieldValue<std::shared_ptr<const Prefab>> {
+    static std::shared_ptr<const Prefab> Read(const rapidjson::Value& value, const FieldContext& ctx);
+};
+template <>
+struct FieldValue<Ref<GameObject>> {
+    static Ref<GameObject> Read(const rapidjson::Value& value, const FieldContext& ctx);
+};
+
+// A reference path as written, or empty for null.
+std::optional<std::string_view> ReadReferencePath(const rapidjson::Value& value, const FieldContext& ctx);
+
+template <class C>
+    requires std::derived_from<C, Component>
+struct FieldValue<Ref<C>> {
+    static Ref<C> Read(const rapidjson::Value& value, const FieldContext& ctx) {
+        const auto path = ReadReferencePath(value, ctx);
+        if (!path) return nullptr;
+        return Ref<C>(&ctx.FindComponent<C>(*path));
+    }
+};
+
+template <class T>
+struct FieldValue<std::vector<T>> {
+    static std::vector<T> Read(const rapidjson::Value& value, const FieldContext& ctx) {
+        if (!value.IsArray()) ctx.Fail("expected an array, got " + DescribeJson(value));
+        std::vector<T> out;
+        out.reserve(value.Size());
+        for (rapidjson::SizeType i = 0; i < value.Size(); ++i) out.push_back(FieldValue<T>::Read(value[i], ctx.Element(i)));
+        return out;
+    }
+};
+
+// An enum value by name.
+template <class E>
+E ReadEnum(const rapidjson::Value& value, const FieldContext& ctx, const EnumNames<E>& names) {
+    if (value.IsString()) {
+        const std::string_view text(value.GetString(), value.GetStringLength());
+        for (const auto& [name, member] : names) {
+            if (name == text) return member;
+        }
+    }
+    std::string expected;
+    for (const auto& entry : names) expected += (expected.empty() ? "" : ", ") + entry.first;
+    ctx.Fail(fmt::format("expected one of {}, got {}", expected, DescribeJson(value)));
+}
+
+template <class E>
+std::vector<E> ReadEnumList(const rapidjson::Value& value, const FieldContext& ctx, const EnumNames<E>& names) {
+    if (!value.IsArray()) ctx.Fail("expected an array, got " + DescribeJson(value));
+    std::vector<E> out;
+    out.reserve(value.Size());
+    for (rapidjson::SizeType i = 0; i < value.Size(); ++i) out.push_back(ReadEnum(value[i], ctx.Element(i), names));
+    return out;
+}
+
+// The template object of another template, by resource path (null leaves it empty).
+Ref<GameObject> ReadTemplateObject(const rapidjson::Value& value, const FieldContext& ctx);
+std::vector<Ref<GameObject>> ReadTemplateObjectList(const rapidjson::Value& value, const FieldContext& ctx);
+
+}  // namespace platform
