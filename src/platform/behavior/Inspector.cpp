@@ -1,0 +1,7 @@
+#include "platform/behavior/Inspector.h"
+
+namespace platform::bt {
+
+bool Inspector::showing_ = false;
+
+}  // namespace platform::bt
