@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/world/EntityComponent.h"
+
+namespace engine {
+
+// An entity's health.
+class Health : public EntityComponent {};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/world/EntityComponent.h"
+
+namespace engine {
+
+// A reaction to its entity's death, run by the world's destruction pass just before the
+// entity leaves the world.
+class KillTrigger : public EntityComponent {
+public:
+    virtual void Trigger() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+// Both sides' gold.
+class IGoldManager {
+public:
+    virtual ~IGoldManager() = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/world/FightingActivity.h"
+
+#include "engine/combat/IFightManager.h"
+#include "engine/world/IEntityManager.h"
+
+namespace engine {
+
+FightingActivity::FightingActivity(IEntityManager& manager) : manager_(manager) {}
+
+void FightingActivity::ProcessUpdate(float /*delta*/) {
+    if (IFightManager* prepair = manager_.PrepairManager()) prepair->ProcessFighting();
+    if (IFightManager* fight = manager_.FightManager()) fight->ProcessFighting();
+}
+
+}  // namespace engine
