@@ -1,0 +1,290 @@
+#include "platform/storage/Preferences.h"
+
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <system_error>
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include "platform/log/Log.h"
+
+namespace platform {
+
+namespace {
+
+// Marks the file as ours ("WWAR"), so a foreign database at our path is never written to.
+constexpr std::int64_t kApplicationId = 0x57574152;
+constexpr const char* kMarkAsOurs = "PRAGMA application_id = 1465336146";
+static_assert(kApplicationId == 1465336146);
+
+// The value column has no declared type, so SQLite keeps each value's own kind.
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
+
+using StatementPtr = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+// Clears a statement's row and bindings when a lookup or write is done with it.
+class ResetOnExit final {
+public:
+    explicit ResetOnExit(sqlite3_stmt* statement) : statement_(statement) {}
+    ~ResetOnExit() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+bool IsNotOurs(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string NotADatabaseMessage(const std::filesystem::path& file, std::string_view detail) {
+    return fmt::format(
+        "The preferences file {} is not a Wonder War preferences database ({}). It has been left "
+        "untouched: move it aside or delete it to start with fresh preferences, or set "
+        "WONDERWAR_DATA_DIR to use another folder.",
+        file.string(), detail);
+}
+
+void BindKey(sqlite3_stmt* statement, std::string_view key) {
+    sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+    try {
+        Open();
+    } catch (...) {
+        for (sqlite3_stmt* s : {select_, upsert_, delete_, deleteAll_}) sqlite3_finalize(s);
+        sqlite3_close(db_);
+        throw;
+    }
+}
+
+Preferences::~Preferences() {
+    for (sqlite3_stmt* s : {select_, upsert_, delete_, deleteAll_}) sqlite3_finalize(s);
+    sqlite3_close(db_);
+}
+
+Preferences& Preferences::Shared() {
+    // A failed first open throws out of the initialiser, so the next call tries again.
+    static Preferences shared(DefaultFile());
+    return shared;
+}
+
+std::filesystem::path Preferences::DataDirectory() {
+    if (const char* dir = std::getenv("WONDERWAR_DATA_DIR"); dir && *dir) return dir;
+    // Relative XDG_DATA_HOME values are invalid by the XDG rules and are ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        std::filesystem::path base(xdg);
+        if (base.is_absolute()) return base / "wonderwar";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "wonderwar";
+    }
+    throw PreferencesError(
+        "Cannot find a folder for the preferences: neither HOME nor XDG_DATA_HOME is set. Set "
+        "WONDERWAR_DATA_DIR to the folder where the game may keep its saved progress.");
+}
+
+std::filesystem::path Preferences::DefaultFile() { return DataDirectory() / "prefs.sqlite3"; }
+
+void Preferences::Open() {
+    std::error_code ec;
+    const auto folder = file_.parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        throw PreferencesError(fmt::format(
+            "Cannot create the folder {} for the preferences file: {}. Make it writable, or set "
+            "WONDERWAR_DATA_DIR to another folder.",
+            folder.string(), ec.message()));
+    }
+    if (std::filesystem::exists(file_, ec) && !std::filesystem::is_regular_file(file_, ec)) {
+        throw PreferencesError(fmt::format(
+            "The preferences file {} is not a regular file. Move it aside, or set "
+            "WONDERWAR_DATA_DIR to another folder.",
+            file_.string()));
+    }
+
+    const int opened =
+        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (opened != SQLITE_OK) {
+        const std::string detail = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened);
+        throw PreferencesError(fmt::format(
+            "Cannot open the preferences file {}: {}. Check that it and its folder are writable, "
+            "or set WONDERWAR_DATA_DIR to another folder.",
+            file_.string(), detail));
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    // Another copy of the game writing at the same moment is waited for, not reported.
+    sqlite3_busy_timeout(db_, 2000);
+
+    // Everything before the journal mode only reads, so a file that is not ours stays as it was.
+    const std::int64_t applicationId = QueryInt("PRAGMA application_id");
+    const std::int64_t objects = QueryInt("SELECT count(*) FROM sqlite_schema");
+    const bool isNew = applicationId == 0 && objects == 0;
+    if (!isNew && applicationId != kApplicationId) {
+        throw PreferencesError(NotADatabaseMessage(file_, "it belongs to another program"));
+    }
+
+    std::string mode;
+    {
+        StatementPtr journal(Prepare("PRAGMA journal_mode=WAL"), &sqlite3_finalize);
+        const int rc = sqlite3_step(journal.get());
+        if (rc != SQLITE_ROW) Fail(rc, "switch to write-ahead logging");
+        if (const unsigned char* text = sqlite3_column_text(journal.get(), 0)) {
+            mode = reinterpret_cast<const char*>(text);
+        }
+    }
+    if (mode != "wal") {
+        // Still durable with a rollback journal under synchronous=FULL, only slower.
+        Log::Error().warn("preferences {}: journal mode is {}, not wal", file_.string(), mode);
+    }
+    Run("PRAGMA synchronous=FULL");
+
+    CreateSchemaIfNew(isNew);
+
+    select_ = Prepare("SELECT value FROM preferences WHERE key = ?1");
+    upsert_ = Prepare(
+        "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
+        "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    delete_ = Prepare("DELETE FROM preferences WHERE key = ?1");
+    deleteAll_ = Prepare("DELETE FROM preferences");
+}
+
+void Preferences::CreateSchemaIfNew(bool isNew) {
+    if (!isNew) return;
+    // One transaction, so a crash leaves either no table and no mark, or both. A second copy
+    // of the game that saw the same empty file waits here and finds the table made.
+    Run("BEGIN IMMEDIATE");
+    try {
+        Run(kCreateTable);
+        Run(kMarkAsOurs);
+        Run("COMMIT");
+    } catch (...) {
+        sqlite3_stmt* rollback = nullptr;
+        if (sqlite3_prepare_v2(db_, "ROLLBACK", -1, &rollback, nullptr) == SQLITE_OK) {
+            sqlite3_step(rollback);
+        }
+        sqlite3_finalize(rollback);
+        throw;
+    }
+}
+
+sqlite3_stmt* Preferences::Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    const int rc = sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        Fail(rc, "read the preferences table");
+    }
+    return statement;
+}
+
+void Preferences::Run(const char* sql) {
+    StatementPtr statement(Prepare(sql), &sqlite3_finalize);
+    int rc = sqlite3_step(statement.get());
+    while (rc == SQLITE_ROW) rc = sqlite3_step(statement.get());
+    if (rc != SQLITE_DONE) Fail(rc, "set up the preferences");
+}
+
+std::int64_t Preferences::QueryInt(const char* sql) {
+    StatementPtr statement(Prepare(sql), &sqlite3_finalize);
+    const int rc = sqlite3_step(statement.get());
+    if (rc != SQLITE_ROW) Fail(rc, "read the preferences");
+    return sqlite3_column_int64(statement.get(), 0);
+}
+
+void Preferences::Fail(int code, std::string_view action) const {
+    const std::string detail = sqlite3_errmsg(db_);
+    if (IsNotOurs(code)) throw PreferencesError(NotADatabaseMessage(file_, detail));
+    throw PreferencesError(fmt::format(
+        "Could not {} in the preferences file {}: {}. Check that the disk is not full and the "
+        "file is writable.",
+        action, file_.string(), detail));
+}
+
+bool Preferences::Find(std::string_view key) const {
+    BindKey(select_, key);
+    const int rc = sqlite3_step(select_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    Fail(rc, fmt::format("read \"{}\"", key));
+}
+
+std::int32_t Preferences::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    ResetOnExit reset(select_);
+    if (!Find(key)) return defaultValue;
+    if (sqlite3_column_type(select_, 0) != SQLITE_INTEGER) return defaultValue;
+    const std::int64_t value = sqlite3_column_int64(select_, 0);
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
+        return defaultValue;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+float Preferences::GetFloat(std::string_view key, float defaultValue) const {
+    ResetOnExit reset(select_);
+    if (!Find(key)) return defaultValue;
+    if (sqlite3_column_type(select_, 0) != SQLITE_FLOAT) return defaultValue;
+    return static_cast<float>(sqlite3_column_double(select_, 0));
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const {
+    ResetOnExit reset(select_);
+    if (!Find(key)) return std::string(defaultValue);
+    if (sqlite3_column_type(select_, 0) != SQLITE_TEXT) return std::string(defaultValue);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select_, 0)));
+}
+
+void Preferences::Upsert(std::string_view key) {
+    ResetOnExit reset(upsert_);
+    BindKey(upsert_, key);
+    const int rc = sqlite3_step(upsert_);
+    if (rc != SQLITE_DONE) Fail(rc, fmt::format("save \"{}\"", key));
+}
+
+void Preferences::SetInt(std::string_view key, std::int32_t value) {
+    sqlite3_bind_int64(upsert_, 2, value);
+    Upsert(key);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    sqlite3_bind_double(upsert_, 2, static_cast<double>(value));
+    Upsert(key);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    sqlite3_bind_text64(upsert_, 2, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    Upsert(key);
+}
+
+bool Preferences::HasKey(std::string_view key) const {
+    ResetOnExit reset(select_);
+    return Find(key);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    ResetOnExit reset(delete_);
+    BindKey(delete_, key);
+    const int rc = sqlite3_step(delete_);
+    if (rc != SQLITE_DONE) Fail(rc, fmt::format("delete \"{}\"", key));
+}
+
+void Preferences::DeleteAll() {
+    ResetOnExit reset(deleteAll_);
+    const int rc = sqlite3_step(deleteAll_);
+    if (rc != SQLITE_DONE) Fail(rc, "delete every value");
+}
+
+}  // namespace platform
