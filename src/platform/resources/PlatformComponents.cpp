@@ -1,0 +1,27 @@
+#include "platform/resources/PlatformComponents.h"
+
+#include "platform/behavior/BehaviorTree.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/resources/ComponentRegistry.h"
+
+namespace platform {
+
+void RegisterPlatformComponents() {
+    auto& registry = ComponentRegistry::Instance();
+    registry.Register<Rigidbody2D>("Rigidbody2D")
+        .Enum("bodyType", &Rigidbody2D::SetBodyType,
+              {{"Dynamic", RigidbodyType2D::Dynamic},
+               {"Kinematic", RigidbodyType2D::Kinematic},
+               {"Static", RigidbodyType2D::Static}})
+        .Field("gravityScale", &Rigidbody2D::SetGravityScale)
+        .Field("fixedRotation", &Rigidbody2D::SetFixedRotation)
+        .Field("simulated", &Rigidbody2D::SetSimulated);
+    registry.Register<BoxCollider2D>("BoxCollider2D")
+        .Field("size", &BoxCollider2D::SetSize)
+        .Field("offset", &BoxCollider2D::SetOffset)
+        .Field("isTrigger", &BoxCollider2D::SetIsTrigger);
+    registry.Register<BehaviorTree>("BehaviorTree").Field("tree", &BehaviorTree::SetTree);
+}
+
+}  // namespace platform

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace platform {
+
+// Makes the engine layer's components (physics, behaviour trees, and what is drawn or played)
+// known to templates by their class names. Call once at start-up; safe to call again.
+void RegisterPlatformComponents();
+
+}  // namespace platform
