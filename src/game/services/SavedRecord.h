@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+namespace game {
+
+class DataManager;
+
+// One progress store's record in local storage: a JSON object under the store's key, written
+// whole after every change (members in declaration order, no whitespace).
+class SavedRecord final {
+public:
+    using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+
+    // The text a missing key reads as; it marks a player who has no saved record yet.
+    static constexpr std::string_view NewPlayerText = "{}";
+    // Appended to the store's key to keep the text of a record that could not be read.
+    static constexpr std::string_view UnreadableSuffix = ".unreadable";
+
+    SavedRecord(std::shared_ptr<DataManager> dataManager, std::string key);
+
+    const std::string& key() const { return key_; }
+    std::string BackupKey() const { return key_ + std::string(UnreadableSuffix); }
+
+    // Reads the text under the key and hands its root object to `parse`; true when a record was
+    // read. False for a new player (exactly "{}"), and also for text that is not a JSON object or
+    // that `parse` rejects with RecordError: a damaged save must not keep the game from ever
+    // starting again, so its text is copied to BackupKey(), the reason goes to the error log, and
+    // the caller goes on with new-player values. Nothing is written to the key itself.
+    bool Load(const std::function<void(const rapidjson::Value& root)>& parse) const;
+
+    // Replaces the text under the key with what `write` produces.
+    void Save(const std::function<void(Writer& writer)>& write) const;
+
+    // Helpers for `parse`; each throws RecordError naming `path` (a member such as
+    // "SkillList.Sword[2]") when the value is missing or of another kind.
+    static const rapidjson::Value& Member(const rapidjson::Value& object, std::string_view name);
+    static const rapidjson::Value& Object(const rapidjson::Value& value, std::string_view path);
+    static std::int32_t Int(const rapidjson::Value& value, std::string_view path);
+    static bool Bool(const rapidjson::Value& value, std::string_view path);
+
+private:
+    std::shared_ptr<DataManager> dataManager_;
+    std::string key_;
+};
+
+}  // namespace game
