@@ -15,15 +15,9 @@ DefaultBoosterStoreManager::DefaultBoosterStoreManager(std::shared_ptr<DataManag
     : record(std::move(dataManager), std::string(Key)) {}
 
 platform::Task<bool> DefaultBoosterStoreManager::Initialize() {
-    if (!initializationTask) {
-        try {
-            LoadData();
-            initializationTask = platform::Task<bool>::FromResult(true);
-        } catch (...) {
-            initializationTask = platform::Task<bool>::FromException(std::current_exception());
-        }
-    }
-    return *initializationTask;
+    return SavedRecord::InitializeOnce(initializationTask, [this] {
+        LoadData();
+    });
 }
 
 void DefaultBoosterStoreManager::LoadData() {

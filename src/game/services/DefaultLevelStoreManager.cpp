@@ -31,15 +31,9 @@ DefaultLevelStoreManager::DefaultLevelStoreManager(std::shared_ptr<DataManager> 
 }
 
 platform::Task<bool> DefaultLevelStoreManager::Initialize() {
-    if (!initializationTask) {
-        try {
-            LoadData();
-            initializationTask = platform::Task<bool>::FromResult(true);
-        } catch (...) {
-            initializationTask = platform::Task<bool>::FromException(std::current_exception());
-        }
-    }
-    return *initializationTask;
+    return SavedRecord::InitializeOnce(initializationTask, [this] {
+        LoadData();
+    });
 }
 
 void DefaultLevelStoreManager::LoadData() {

@@ -21,18 +21,12 @@ DefaultStoreManager::DefaultStoreManager(std::shared_ptr<DataManager> dataManage
 }
 
 platform::Task<bool> DefaultStoreManager::Initialize() {
-    if (!initializationTask) {
-        try {
-            OnGemsChangeCallback.clear();
-            OnCoinsChangeCallback.clear();
-            iapConfig = IAPConfig::Parse(ConfigDocument::Load(*configManager, ConfigKey::IapConfig));
-            LoadData();
-            initializationTask = platform::Task<bool>::FromResult(true);
-        } catch (...) {
-            initializationTask = platform::Task<bool>::FromException(std::current_exception());
-        }
-    }
-    return *initializationTask;
+    return SavedRecord::InitializeOnce(initializationTask, [this] {
+        OnGemsChangeCallback.clear();
+        OnCoinsChangeCallback.clear();
+        iapConfig = IAPConfig::Parse(ConfigDocument::Load(*configManager, ConfigKey::IapConfig));
+        LoadData();
+    });
 }
 
 void DefaultStoreManager::LoadData() {

@@ -17,15 +17,9 @@ DefaultUpgradeManager::DefaultUpgradeManager(std::shared_ptr<DataManager> dataMa
     : record(std::move(dataManager), std::string(Key)) {}
 
 platform::Task<bool> DefaultUpgradeManager::Initialize() {
-    if (!initializationTask) {
-        try {
-            LoadData();
-            initializationTask = platform::Task<bool>::FromResult(true);
-        } catch (...) {
-            initializationTask = platform::Task<bool>::FromException(std::current_exception());
-        }
-    }
-    return *initializationTask;
+    return SavedRecord::InitializeOnce(initializationTask, [this] {
+        LoadData();
+    });
 }
 
 void DefaultUpgradeManager::LoadData() {

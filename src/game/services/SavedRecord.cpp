@@ -96,4 +96,17 @@ bool SavedRecord::Bool(const rapidjson::Value& value, std::string_view path) {
     return value.GetBool();
 }
 
+platform::Task<bool> SavedRecord::InitializeOnce(std::optional<platform::Task<bool>>& task,
+                                              const std::function<void()>& load) {
+    if (!task) {
+        try {
+            load();
+            task = platform::Task<bool>::FromResult(true);
+        } catch (...) {
+            task = platform::Task<bool>::FromException(std::current_exception());
+        }
+    }
+    return *task;
+}
+
 }  // namespace game

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/async/Task.h"
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -36,6 +38,11 @@ public:
     // starting again, so its text is copied to BackupKey(), the reason goes to the error log, and
     // the caller goes on with new-player values. Nothing is written to the key itself.
     bool Load(const std::function<void(const rapidjson::Value& root)>& parse) const;
+
+    // Runs `load` on the first call only and keeps its outcome as a completed task, so a store
+    // initialised twice loads once and reports the same result (or error) every time.
+    static platform::Task<bool> InitializeOnce(std::optional<platform::Task<bool>>& task,
+                                               const std::function<void()>& load);
 
     // Replaces the text under the key with what `write` produces.
     void Save(const std::function<void(Writer& writer)>& write) const;
