@@ -1,0 +1,192 @@
+#include "platform/audio/SdlAudioBackend.h"
+
+#include <memory>
+
+#include <SDL_mixer.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/async/Task.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioTestSupport.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+
+namespace platform {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::TempAssets;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The real mixer on SDL's dummy driver: it mixes in real time but plays to nowhere.
+class SdlAudioBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(backend.silent());
+        engine.SetAudioBackend(&backend);
+        engine.resources().SetRoot(assets.root());
+        assets.AddWav("Blip", 2.0);
+        assets.AddWav("Theme", 2.0);
+        blip = Load("Audio/Blip", AudioClipLoadType::DecompressOnLoad);
+        theme = Load("Audio/Theme", AudioClipLoadType::Streaming);
+    }
+
+    std::shared_ptr<AudioClip> Load(const char* path, AudioClipLoadType type) {
+        auto task = AudioClip::LoadAsync(path, type);
+        engine.Frame(kFrame);
+        return task.Result();
+    }
+    AudioSource& MakeSource(Vector3 at = {}) {
+        GameObject* object = GameObject::Create("Speaker");
+        object->transform().SetPosition(at);
+        return *object->AddComponent<AudioSource>();
+    }
+    int ChannelOfClip(const AudioSource& source) const {
+        return source.clipVoice() ? backend.ChannelOf(source.clipVoice()->id) : -1;
+    }
+
+    TempAssets assets;
+    SdlAudioBackend backend;
+    Engine engine;
+    std::shared_ptr<AudioClip> blip;
+    std::shared_ptr<AudioClip> theme;
+};
+
+TEST_F(SdlAudioBackendTest, EachPlayingVoiceGetsItsOwnChannelAndStoppedOnesAreReused) {
+    ASSERT_TRUE(blip && blip->hasSamples());
+    AudioSource& first = MakeSource();
+    AudioSource& second = MakeSource();
+    first.SetClip(blip);
+    second.SetClip(blip);
+    first.Play();
+    second.Play();
+    second.PlayOneShot(blip);
+    EXPECT_EQ(ChannelOfClip(first), -1) << "sounds start when the frame ends";
+    engine.Frame(kFrame);
+
+    const int a = ChannelOfClip(first);
+    const int b = ChannelOfClip(second);
+    const int c = backend.ChannelOf(second.oneShots().at(0).id);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    ASSERT_GE(c, 0);
+    EXPECT_NE(a, b);
+    EXPECT_NE(b, c);
+    EXPECT_NE(a, c);
+    EXPECT_TRUE(Mix_Playing(a) && Mix_Playing(b) && Mix_Playing(c));
+
+    first.Stop();
+    engine.Frame(kFrame);
+    EXPECT_FALSE(Mix_Playing(a));
+    EXPECT_TRUE(Mix_Playing(b));
+
+    AudioSource& third = MakeSource();
+    third.SetClip(blip);
+    third.Play();
+    engine.Frame(kFrame);
+    EXPECT_EQ(ChannelOfClip(third), a) << "the freed channel is taken again";
+}
+
+TEST_F(SdlAudioBackendTest, ManyVoicesAtOnceGrowTheChannelCount) {
+    for (int i = 0; i < 40; ++i) MakeSource().PlayOneShot(blip);
+    engine.Frame(kFrame);
+    EXPECT_GE(Mix_AllocateChannels(-1), 40);
+    EXPECT_EQ(Mix_Playing(-1), 40);
+}
+
+TEST_F(SdlAudioBackendTest, VolumesFollowTheSourceAndTheListenerEveryFrame) {
+    GameObject* camera = GameObject::Create("Camera");
+    camera->AddComponent<AudioListener>();
+    AudioSource& source = MakeSource({4.0f, 0.0f, 0.0f});
+    source.SetSpatialBlend(1.0f);
+    source.SetClip(blip);
+    source.Play();
+    engine.Frame(kFrame);
+    const int channel = ChannelOfClip(source);
+    ASSERT_GE(channel, 0);
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2) << "halfway between 2 and 6";
+
+    camera->transform().SetPosition({3.0f, 0.0f, 0.0f});
+    engine.Frame(kFrame);
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME);
+
+    source.SetVolume(0.25f);
+    engine.Frame(kFrame);
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 4);
+
+    source.SetMute(true);
+    engine.Frame(kFrame);
+    EXPECT_EQ(Mix_Volume(channel, -1), 0);
+    EXPECT_TRUE(Mix_Playing(channel));
+
+    source.Pause();
+    engine.Frame(kFrame);
+    EXPECT_TRUE(Mix_Paused(channel));
+    source.UnPause();
+    engine.Frame(kFrame);
+    EXPECT_FALSE(Mix_Paused(channel));
+}
+
+TEST_F(SdlAudioBackendTest, AStreamedClipPlaysOnTheMusicStream) {
+    ASSERT_TRUE(theme && theme->streamed());
+    AudioSource& music = MakeSource();
+    music.SetClip(theme);
+    music.SetLoop(true);
+    music.SetVolume(0.5f);
+    music.Play();
+    engine.Frame(kFrame);
+    EXPECT_TRUE(backend.StreamsMusic(music.clipVoice()->id));
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+
+    music.Pause();
+    engine.Frame(kFrame);
+    EXPECT_TRUE(Mix_PausedMusic());
+
+    music.Stop();
+    engine.Frame(kFrame);
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST_F(SdlAudioBackendTest, DestroyingAPlayingSourceStopsItsChannel) {
+    AudioSource& source = MakeSource();
+    source.SetClip(blip);
+    source.Play();
+    engine.Frame(kFrame);
+    const int channel = ChannelOfClip(source);
+    ASSERT_GE(channel, 0);
+    Destroy(&source.gameObject());
+    engine.Frame(kFrame);
+    EXPECT_FALSE(Mix_Playing(channel));
+}
+
+TEST(SdlAudioBackendSilent, WithoutADeviceItLogsOnceAndDoesNothing) {
+    TempAssets assets;
+    assets.AddWav("Blip", 0.5);
+    ScopedLogCapture log;
+    testing::ScopedEnv driver("SDL_AUDIODRIVER", "nonexistent");
+    SdlAudioBackend backend;
+    EXPECT_TRUE(backend.silent());
+
+    Engine engine;
+    engine.SetAudioBackend(&backend);
+    engine.resources().SetRoot(assets.root());
+    auto load = AudioClip::LoadAsync("Audio/Blip");
+    GameObject::Create("Speaker")->AddComponent<AudioSource>()->PlayOneShot(AudioClip::CreateSilent("Beep", 1.0f));
+    for (int i = 0; i < 5; ++i) engine.Frame(kFrame);
+
+    EXPECT_EQ(load.Result(), nullptr) << "a silent backend loads nothing";
+    const auto errors = log.sink().texts("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr("nonexistent"));
+}
+
+}  // namespace
+}  // namespace platform
