@@ -1,5 +1,6 @@
 #include "platform/resources/PlatformComponents.h"
 
+#include "platform/audio/AudioComponents.h"
 #include "platform/behavior/BehaviorTree.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -22,6 +23,7 @@ void RegisterPlatformComponents() {
         .Field("offset", &BoxCollider2D::SetOffset)
         .Field("isTrigger", &BoxCollider2D::SetIsTrigger);
     registry.Register<BehaviorTree>("BehaviorTree").Field("tree", &BehaviorTree::SetTree);
+    RegisterAudioComponents();
 }
 
 }  // namespace platform
