@@ -43,6 +43,9 @@ public:
         if (onUpdate) onUpdate();
     }
     void RemoveEnemy(EntityType type) override { removedEnemies.push_back(type); }
+    Entity* CreateInstantNewSoldier(EntityType, FactionType, std::optional<platform::Vector3>) override {
+        return nullptr;
+    }
 
     int updates = 0;
     std::vector<EntityType> removedEnemies;
@@ -51,12 +54,16 @@ public:
 
 class RecordingPositionManager final : public IPositionManager {
 public:
+    void AddNewSoldier(Entity& /*entity*/) override {}
     void RemoveSoldier(Entity& entity) override { removed.push_back(&entity); }
     std::vector<Entity*> removed;
 };
 
 class ScriptedFightManager final : public IFightManager {
 public:
+    void AddNewMatch(DamageReceiver&, DamageDealer&) override {}
+    void RemoveMatch(DamageReceiver&, DamageDealer&) override {}
+    std::int32_t GetNumOfDealer(const DamageReceiver&) const override { return 0; }
     void ProcessFighting() override {
         if (onProcess) onProcess();
     }

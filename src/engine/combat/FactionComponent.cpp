@@ -1,0 +1,33 @@
+#include "engine/combat/FactionComponent.h"
+
+#include <fmt/core.h>
+
+#include "engine/components/SkeletalAnimation.h"
+#include "engine/world/Entity.h"
+#include "platform/core/GameObject.h"
+
+namespace engine {
+
+void FactionComponent::SetFaction(FactionType faction) {
+    faction_ = faction;
+    // Looked up on the object, not through GetEntity(), which keeps its first answer and
+    // a provider may set the faction before the entity is complete.
+    const auto* entity = gameObject().GetComponent<Entity>();
+    if (!entity || faction != FactionType::Enemy) return;
+    const EntityType type = entity->Type();
+    if (type == EntityType::Statue || type == EntityType::Unknown) return;
+    SetSkin(type == EntityType::Minion ? "Enemy" : "Enemy0");
+}
+
+void FactionComponent::SetSkinWithSkill(std::int32_t skill) {
+    const std::int32_t tier = skill - 1 < 40 ? (skill - 1) / 10 : 3;
+    SetSkin(fmt::format("{}{}", faction_ == FactionType::Enemy ? "Enemy" : "Level", tier));
+}
+
+void FactionComponent::SetSkinWithLevel(std::int32_t level) { SetSkin(fmt::format("statue{}", (level - 1) % 5 + 1)); }
+
+void FactionComponent::SetSkin(const std::string& skin) {
+    if (auto* animation = gameObject().GetComponent<SkeletalAnimation>()) animation->SetSkin(skin);
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/combat/InstantDamageDealer.h"
+
+#include "engine/combat/CombatSounds.h"
+#include "engine/combat/DamageReceiver.h"
+#include "engine/world/Entity.h"
+
+namespace engine {
+
+void InstantDamageDealer::AddReceiver(DamageReceiver& receiver, float damage) {
+    const Entity* target = receiver.GetEntity();
+    CombatSounds::PlayHitByArrow(target ? target->Type() : EntityType::Unknown, receiver.transform());
+    receiver.TakeDamage(GetEntity(), damage);
+    KillMe();
+}
+
+}  // namespace engine
