@@ -4,6 +4,7 @@
 #include "platform/behavior/BehaviorTree.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/PresentationComponents.h"
 #include "platform/resources/ComponentRegistry.h"
 
 namespace platform {
@@ -24,6 +25,7 @@ void RegisterPlatformComponents() {
         .Field("isTrigger", &BoxCollider2D::SetIsTrigger);
     registry.Register<BehaviorTree>("BehaviorTree").Field("tree", &BehaviorTree::SetTree);
     RegisterAudioComponents();
+    RegisterPresentationComponents();
 }
 
 }  // namespace platform

@@ -1,0 +1,155 @@
+#include "platform/render/PresentationComponents.h"
+
+#include <string_view>
+
+#include "platform/render/Animator.h"
+#include "platform/render/AnimatorController.h"
+#include "platform/render/AnimatorError.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+
+namespace {
+
+const EnumNames<TextAnchor>& AnchorNames() {
+    static const EnumNames<TextAnchor> names{
+        {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
+        {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
+        {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+        {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
+        {"LowerRight", TextAnchor::LowerRight}};
+    return names;
+}
+
+void ReadController(Animator& animator, const rapidjson::Value& value, const FieldContext& ctx) {
+    if (value.IsNull()) {
+        animator.SetRuntimeController(nullptr);
+        return;
+    }
+    if (!value.IsString()) ctx.Fail("expected an animator controller path, got " + DescribeJson(value));
+    const std::string_view path(value.GetString(), value.GetStringLength());
+    try {
+        animator.SetRuntimeController(AnimatorController::Load(path));
+    } catch (const ResourceError& e) {
+        ctx.Fail(e.what());
+    } catch (const AnimatorError& e) {
+        ctx.Fail(e.what());
+    }
+}
+
+void RegisterWorldComponents(ComponentRegistry& registry) {
+    registry.Register<Animator>("Animator")
+        .Custom("controller", ReadController)
+        .Field("speed", &Animator::SetSpeed)
+        .Field("useUnscaledTime", &Animator::SetUseUnscaledTime);
+    registry.Register<SpriteRenderer>("SpriteRenderer")
+        .Field("enabled", &SpriteRenderer::SetEnabled)
+        .Field("sprite", &SpriteRenderer::SetSprite)
+        .Field("color", &SpriteRenderer::SetColor)
+        .Field("flipX", &SpriteRenderer::SetFlipX)
+        .Field("flipY", &SpriteRenderer::SetFlipY)
+        .Field("pivot", &SpriteRenderer::SetPivot)
+        .Field("sortingOrder", &SpriteRenderer::SetSortingOrder)
+        .Field("pixelsPerUnit", &SpriteRenderer::SetPixelsPerUnit)
+        .Enum("drawMode", &SpriteRenderer::SetDrawMode,
+              {{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}, {"Tiled", SpriteDrawMode::Tiled}})
+        .Field("size", &SpriteRenderer::SetSize);
+    registry.Register<ParticleSystem>("ParticleSystem")
+        .Field("effect", &ParticleSystem::SetEffect)
+        .Field("duration", &ParticleSystem::SetDuration)
+        .Field("loop", &ParticleSystem::SetLoop)
+        .Field("startLifetime", &ParticleSystem::SetStartLifetime)
+        .Field("playOnAwake", &ParticleSystem::SetPlayOnAwake)
+        .Field("prewarm", &ParticleSystem::SetPrewarm)
+        .Field("useUnscaledTime", &ParticleSystem::SetUseUnscaledTime);
+    registry.Register<TrailRenderer>("TrailRenderer")
+        .Field("time", &TrailRenderer::SetTime)
+        .Field("emitting", &TrailRenderer::SetEmitting)
+        .Field("minVertexDistance", &TrailRenderer::SetMinVertexDistance)
+        .Field("startWidth", &TrailRenderer::SetStartWidth)
+        .Field("endWidth", &TrailRenderer::SetEndWidth)
+        .Field("startColor", &TrailRenderer::SetStartColor)
+        .Field("endColor", &TrailRenderer::SetEndColor)
+        .Field("sortingOrder", &TrailRenderer::SetSortingOrder);
+    registry.Register<TextMesh>("TextMesh")
+        .Field("text", &TextMesh::SetText)
+        .Field("font", &TextMesh::SetFont)
+        .Field("fontSize", &TextMesh::SetFontSize)
+        .Field("characterSize", &TextMesh::SetCharacterSize)
+        .Field("color", &TextMesh::SetColor)
+        .Enum("anchor", &TextMesh::SetAnchor, AnchorNames())
+        .Field("sortingOrder", &TextMesh::SetSortingOrder);
+    registry.Register<Camera>("Camera")
+        .Field("orthographicSize", &Camera::SetOrthographicSize)
+        .Field("backgroundColor", &Camera::SetBackgroundColor);
+}
+
+void RegisterScreenComponents(ComponentRegistry& registry) {
+    registry.Register<RectTransform>("RectTransform")
+        .Field("anchorMin", &RectTransform::SetAnchorMin)
+        .Field("anchorMax", &RectTransform::SetAnchorMax)
+        .Field("pivot", &RectTransform::SetPivot)
+        .Field("anchoredPosition", &RectTransform::SetAnchoredPosition)
+        .Field("sizeDelta", &RectTransform::SetSizeDelta);
+    registry.Register<Canvas>("Canvas")
+        .Field("referenceResolution", &Canvas::SetReferenceResolution)
+        .Field("matchWidthOrHeight", &Canvas::SetMatchWidthOrHeight)
+        .Field("sortingOrder", &Canvas::SetSortingOrder);
+    registry.Register<CanvasGroup>("CanvasGroup")
+        .Field("alpha", &CanvasGroup::SetAlpha)
+        .Field("interactable", &CanvasGroup::SetInteractable)
+        .Field("blocksRaycasts", &CanvasGroup::SetBlocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::SetIgnoreParentGroups);
+    registry.Register<Image>("Image")
+        .Field("enabled", &Image::SetEnabled)
+        .Field("sprite", &Image::SetSprite)
+        .Field("color", &Image::SetColor)
+        .Enum("imageType", &Image::SetType, {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}})
+        .Enum("fillMethod", &Image::SetFillMethod,
+              {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}, {"Radial", FillMethod::Radial}})
+        .Field("fillAmount", &Image::SetFillAmount)
+        .Field("fillOrigin", &Image::SetFillOrigin)
+        .Field("fillClockwise", &Image::SetFillClockwise)
+        .Field("preserveAspect", &Image::SetPreserveAspect)
+        .Field("raycastTarget", &Image::SetRaycastTarget);
+    registry.Register<Text>("Text")
+        .Field("enabled", &Text::SetEnabled)
+        .Field("text", &Text::SetText)
+        .Field("font", &Text::SetFont)
+        .Field("fontSize", &Text::SetFontSize)
+        .Field("color", &Text::SetColor)
+        .Enum("alignment", &Text::SetAlignment, AnchorNames())
+        .Field("raycastTarget", &Text::SetRaycastTarget);
+    registry.Register<Button>("Button").Field("interactable", &Button::SetInteractable);
+    registry.Register<AspectRatioFitter>("AspectRatioFitter")
+        .Enum("aspectMode", &AspectRatioFitter::SetAspectMode,
+              {{"None", AspectMode::None},
+               {"WidthControlsHeight", AspectMode::WidthControlsHeight},
+               {"HeightControlsWidth", AspectMode::HeightControlsWidth},
+               {"FitInParent", AspectMode::FitInParent},
+               {"EnvelopeParent", AspectMode::EnvelopeParent}})
+        .Field("aspectRatio", &AspectRatioFitter::SetAspectRatio);
+}
+
+}  // namespace
+
+void RegisterPresentationComponents() {
+    auto& registry = ComponentRegistry::Instance();
+    RegisterWorldComponents(registry);
+    RegisterScreenComponents(registry);
+}
+
+}  // namespace platform
