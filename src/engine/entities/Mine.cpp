@@ -1,0 +1,79 @@
+#include "engine/entities/Mine.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/entities/Miner.h"
+#include "engine/world/Updater.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+
+namespace engine {
+
+Mine::Mine() { SetType(EntityType::Mine); }
+
+void Mine::Awake() {
+    auto* updater = gameObject().GetComponent<Updater>();
+    if (!updater) return;
+    const platform::Ref<Mine> self(this);
+    updater->OnBegin([self] {
+        if (self) self->Rescale();
+    });
+    updater->OnEnd([self] {
+        if (self) self->miners_.clear();
+    });
+}
+
+void Mine::SetMaxGold(std::int32_t gold) {
+    maxGold_ = gold;
+    currentGold_ = gold;
+    Rescale();
+}
+
+void Mine::SetGold(platform::Ref<platform::Transform> heap) {
+    gold_ = std::move(heap);
+    Rescale();
+}
+
+void Mine::TakeGold(std::int32_t value) {
+    currentGold_ = std::max(0, currentGold_ - value);
+    Rescale();
+}
+
+void Mine::Rescale() {
+    platform::Transform* heap = Gold();
+    if (!heap) return;
+    // A mine without a maximum has nothing to show.
+    const float r = maxGold_ > 0 ? static_cast<float>(currentGold_) / static_cast<float>(maxGold_) : 0.0f;
+    heap->SetLocalScale({r, r, r});
+}
+
+void Mine::ForgetDestroyedMiners() {
+    std::erase_if(miners_, [](const platform::Ref<Miner>& m) { return !m; });
+}
+
+bool Mine::IsTheFirstMiner(const Miner& miner) {
+    ForgetDestroyedMiners();
+    return !miners_.empty() && miners_.front().Get() == &miner;
+}
+
+bool Mine::IsHadChoiceBy(const Miner& miner) {
+    ForgetDestroyedMiners();
+    return std::any_of(miners_.begin(), miners_.end(), [&](const platform::Ref<Miner>& m) { return m.Get() == &miner; });
+}
+
+std::int32_t Mine::MinerCount() {
+    ForgetDestroyedMiners();
+    return static_cast<std::int32_t>(miners_.size());
+}
+
+bool Mine::IsFullOfMiner() { return MinerCount() >= maxMiner_; }
+
+void Mine::AddMiner(Miner& miner) { miners_.emplace_back(&miner); }
+
+void Mine::RemoveMiner(const Miner& miner) {
+    auto found = std::find_if(miners_.begin(), miners_.end(), [&](const platform::Ref<Miner>& m) { return m.Get() == &miner; });
+    if (found != miners_.end()) miners_.erase(found);
+}
+
+}  // namespace engine
