@@ -12,6 +12,7 @@
 #include "engine/components/KillTrigger.h"
 #include "engine/entities/Soldier.h"
 #include "engine/manager/ILevelManager.h"
+#include "engine/manager/ILevelManagerDouble.h"
 #include "engine/manager/IPositionManager.h"
 #include "engine/world/DefaultEntityManager.h"
 #include "engine/world/IActivity.h"
@@ -36,7 +37,7 @@ class Statue final : public Entity {
 // Forgot to declare its base, so the world cannot tell its class.
 class Undeclared final : public Soldier {};
 
-class RecordingLevelManager final : public ILevelManager {
+class RecordingLevelManager final : public LevelManagerDouble {
 public:
     void UpdateProcess() override {
         ++updates;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/world/Entity.h"
+#include "engine/world/FactionType.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class Prefab;
+}
+
+namespace engine {
+
+class IEntityManager;
+class SkeletalAnimation;
+
+// The look of a unit, statue or boss left at its place of death. It takes no part in the
+// battle world: it reports at its first frame (if it has something to report) and goes.
+// Its template carries a SkeletalAnimation next to the Ghost.
+class Ghost final : public Entity {
+    ENGINE_ENTITY_CLASS(Ghost, Entity)
+
+public:
+    // Called with the fallen entity's side and world. It may outlive the component that set
+    // it, so it must not reach back into that component.
+    using FallToDieCallback = std::function<void(FactionType faction, IEntityManager* world)>;
+
+    // A copy of `ghostTemplate` beside `origin` (under its parent), dressed as `origin`.
+    // Throws std::invalid_argument, leaving nothing behind, when the template has no Ghost,
+    // and the template loader's errors when it cannot be built.
+    static Ghost& Drop(const platform::Prefab& ghostTemplate, Entity& origin);
+
+    void Awake() override;
+    // The ghost's first frame.
+    void Start() override;
+
+    // Takes the origin's place, facing (the local scale of its visual body), skin and size.
+    void CloneFromOrigin(Entity& origin);
+    // `world` must outlive the ghost; the battle's ghosts go with the battle's root.
+    void SetOnFallToDieCallback(FactionType faction, IEntityManager* world, FallToDieCallback callback);
+    // Reports, then destroys the ghost's object at the end of the frame.
+    void FallToDie();
+
+    FactionType Faction() const { return _factionType; }
+    IEntityManager* World() const { return _entityManager; }
+    bool HasFallToDieCallback() const { return static_cast<bool>(_fallToDieCalback); }
+    // Null when the template lacks one.
+    SkeletalAnimation* GetSkeletalAnimation() const { return _skeletalAnimation.Get(); }
+
+private:
+    IEntityManager* _entityManager = nullptr;
+    FactionType _factionType = FactionType::Unknown;
+    FallToDieCallback _fallToDieCalback{};
+    platform::Ref<SkeletalAnimation> _skeletalAnimation{};
+    bool fallen_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/components/StatueBossDropper.h"
+
+#include "engine/manager/ILevelManager.h"
+#include "engine/world/IEntityManager.h"
+
+namespace engine {
+
+void StatueBossDropper::FallToDieCallback(FactionType faction, IEntityManager* world) {
+    ILevelManager* level = world ? world->LevelManager() : nullptr;
+    if (!level) return;
+    level->EnemyAttack();
+    level->CreateBoss(faction);
+}
+
+}  // namespace engine
