@@ -28,7 +28,7 @@ void BoxCollider2D::SetSize(Vector2 value) {
     }
     if (size_ == value) return;
     size_ = value;
-    RebuildFixture();
+    ReshapeFixture();
 }
 
 Rect BoxCollider2D::bounds() const {

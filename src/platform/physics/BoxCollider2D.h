@@ -8,7 +8,7 @@ class BoxCollider2D final : public Collider2D {
 public:
     // Local units, before the object's scale.
     Vector2 size() const { return size_; }
-    // Rebuilds the fixture. Throws on a negative or non-finite size.
+    // Reshapes the fixture in place, as SetOffset does. Throws on a negative or non-finite size.
     void SetSize(Vector2 value);
 
     Rect bounds() const override;

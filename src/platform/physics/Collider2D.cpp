@@ -79,7 +79,7 @@ void Collider2D::SetOffset(Vector2 value) {
     }
     if (offset_ == value) return;
     offset_ = value;
-    RebuildFixture();
+    ReshapeFixture();
 }
 
 const Transform& Collider2D::bodyTransform() const {
@@ -220,17 +220,23 @@ void Collider2D::PushOwnedTransform(bool force) {
 void Collider2D::SyncBeforeStep() {
     if (ownedBody_ && ownedBody_->IsEnabled()) PushOwnedTransform(false);
     if (!fixture_) return;
-    const ShapeKey key = CurrentShapeKey();
-    if (key == builtShapeKey_) return;
-    builtShapeKey_ = key;
+    if (CurrentShapeKey() == builtShapeKey_) return;
+    // Reshaped in place rather than rebuilt: a unit that turns round keeps its contacts.
+    ReshapeFixture();
+}
+
+void Collider2D::ReshapeFixture() {
+    if (!fixture_) return;
+    builtShapeKey_ = CurrentShapeKey();
     b2PolygonShape shape;
     DescribeShape(shape);
     auto& current = *static_cast<b2PolygonShape*>(fixture_->GetShape());
     if (SameOutline(current, shape)) return;
-    // Reshaped in place rather than rebuilt: a unit that turns round keeps its contacts.
+    world_->RequireUnlocked("reshape a fixture");
     current = shape;
     b2Body* body = fixture_->GetBody();
     body->ResetMassData();
+    // Moves the broad-phase box to the new outline; overlaps are tested again at the next step.
     body->SetTransform(body->GetPosition(), body->GetAngle());
 }
 

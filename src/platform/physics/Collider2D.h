@@ -27,7 +27,8 @@ public:
     void SetIsTrigger(bool value);
     // Centre of the shape in the object's local space.
     Vector2 offset() const { return offset_; }
-    // Rebuilds the fixture, like SetIsTrigger. Throws on a non-finite value.
+    // Reshapes the fixture in place: contacts that still overlap go on, the others end and
+    // new ones begin at the next step. Throws on a non-finite value.
     void SetOffset(Vector2 value);
 
     // World-space box around the collider, from its transform: current even between steps.
@@ -49,7 +50,10 @@ protected:
     Vector2 PointInBodyFrame(Vector2 local) const;
     // This object's rotation relative to the body, radians.
     float AngleInBodyFrame() const;
-    // For the shape's fields: rebuilds the fixture when there is one.
+    // For the shape's fields: reshapes the fixture when there is one, keeping its contacts
+    // (a beam that grows or shrinks over a unit standing in it touches that unit once).
+    void ReshapeFixture();
+    // Destroys and recreates the fixture when there is one: its contacts end and begin again.
     void RebuildFixture();
 
 private:

@@ -176,6 +176,16 @@ TEST_F(OverlapTest, ResizingRebuildsTheFixture) {
     EXPECT_THAT(LogOf(a).Lines(), ElementsAre("TriggerExit B", "TriggerEnter B"));
 }
 
+TEST_F(OverlapTest, ResizingKeepsAContactThatStillOverlaps) {
+    for (float length : {1.5f, 3.0f, 1.2f}) {
+        b->GetComponent<BoxCollider2D>()->SetSize({length, 1});
+        b->GetComponent<BoxCollider2D>()->SetOffset({-length * 0.25f, 0});
+        Steps(engine, 1);
+    }
+    EXPECT_THAT(LogOf(a).Lines(), IsEmpty());
+    EXPECT_THAT(LogOf(b).Lines(), IsEmpty());
+}
+
 TEST_F(OverlapTest, TurningTriggerIntoSolidSwitchesTheMessageKind) {
     a->GetComponent<Collider2D>()->SetIsTrigger(false);
     b->GetComponent<Collider2D>()->SetIsTrigger(false);

@@ -1,0 +1,168 @@
+#include "engine/combat/Shootable.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/combat/FactionComponent.h"
+#include "engine/combat/IWeapon.h"
+#include "engine/components/Move.h"
+#include "engine/manager/IControlManager.h"
+#include "engine/strategy/HasBoosterEffect.h"
+#include "engine/world/Entity.h"
+#include "engine/world/IEntityManager.h"
+#include "engine/world/Updater.h"
+#include "game/services/ServiceLocator.h"
+#include "game/services/StoreManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/log/Log.h"
+#include "platform/math/Random.h"
+
+namespace engine {
+
+namespace {
+
+const std::vector<float>& NoAmount() {
+    static const std::vector<float> empty;
+    return empty;
+}
+
+}  // namespace
+
+const std::vector<float>& Shootable::Amount() const { return amount_ ? *amount_ : NoAmount(); }
+
+void Shootable::SetAmount(std::vector<float> values) {
+    if (values.size() < 2) {
+        throw std::invalid_argument(fmt::format("Shootable on \"{}\": damage needs a lowest and a highest value, got {}",
+                                                gameObject().name(), values.size()));
+    }
+    amount_ = std::make_shared<std::vector<float>>(std::move(values));
+}
+
+platform::Vector3 Shootable::ShootPositions() const { return shootPosition_ ? shootPosition_() : platform::Vector3{}; }
+
+Shootable& Shootable::SetShootPosition(ShootPosition function) {
+    shootPosition_ = std::move(function);
+    return *this;
+}
+
+Shootable& Shootable::SetWeapon(std::unique_ptr<IWeapon> weapon) {
+    weapon_ = std::move(weapon);
+    return *this;
+}
+
+float Shootable::BonusDamage() {
+    return static_cast<float>(game::ServiceLocator::Resolve<game::StoreManager>().BonusDamage());
+}
+
+float Shootable::GetDamage() const {
+    const std::vector<float>& amount = Amount();
+    if (amount.size() < 2) {
+        throw std::logic_error(fmt::format("Shootable on \"{}\" has no damage values to draw from", gameObject().name()));
+    }
+    const float value = platform::Random::Range(amount[0], amount[1]);
+    return boostDamage_ * (value + skillDamage_ + BonusDamage());
+}
+
+float Shootable::GetDamageCharge() const { return boostDamage_ * (chargeAmount_ + skillDamage_ + BonusDamage()); }
+
+std::int32_t Shootable::GetDefense() const {
+    Move* move = move_.Get();
+    if (move && !move->IsStanding()) return 0;
+    return defensePercent_ + skillDefense_ + boostDefense_;
+}
+
+FactionType Shootable::GetFaction() const {
+    const FactionComponent* faction = faction_.Get();
+    // Code that builds an entity piece by piece may add the faction after this component.
+    if (!faction) faction = gameObject().GetComponent<FactionComponent>();
+    return faction ? faction->Faction() : FactionType::Unknown;
+}
+
+void Shootable::Awake() {
+    faction_ = gameObject().GetComponent<FactionComponent>();
+    auto* updater = gameObject().GetComponent<Updater>();
+    if (!updater) {
+        platform::Log::Error().error("Shootable on \"{}\" has no Updater beside it, so its weapon never runs",
+                                     gameObject().name());
+        return;
+    }
+    const platform::Ref<Shootable> self(this);
+    updater->OnBegin([self] {
+        if (self) self->OnBegin();
+    });
+    updater->OnUpdate([self](float delta) {
+        if (self) self->OnUpdate(delta);
+    });
+}
+
+void Shootable::OnBegin() {
+    faction_ = gameObject().GetComponent<FactionComponent>();
+    move_ = gameObject().GetComponent<Move>();
+    IEntityManager* world = EntityManager();
+    controlManager_ = nullptr;
+    if (world) controlManager_ = GetFaction() == FactionType::Ally ? world->ControlManager() : world->EnemyControlManager();
+}
+
+void Shootable::OnUpdate(float delta) {
+    ApplyBoosters();
+    if (const std::shared_ptr<IWeapon> weapon = weapon_) weapon->Update(skillSpeed_ * delta * boostSpeed_);
+}
+
+void Shootable::ApplyBoosters() {
+    IControlManager* control = controlManager_;
+    const Entity* entity = GetEntity();
+    if (!control || !entity) return;
+    const EntityType type = entity->Type();
+
+    const bool speed = control->IsBoosterEnable(type, IDBooster::SpeedAttack);
+    if (speed && !boosterSpeedEnable_) {
+        boosterSpeedEnable_ = true;
+        boostSpeed_ = static_cast<float>(control->GetBoosterAmount(type, IDBooster::SpeedAttack));
+        ShowBoosterEffect();
+    } else if (!speed && boosterSpeedEnable_) {
+        boostSpeed_ = 1.0f;
+        boosterSpeedEnable_ = false;
+        StopBoosterEffect();
+    }
+
+    const bool damage = control->IsBoosterEnable(type, IDBooster::Damage);
+    if (damage && !boosterDamageEnable_) {
+        boosterDamageEnable_ = true;
+        boostDamage_ = static_cast<float>(control->GetBoosterAmount(type, IDBooster::Damage));
+    } else if (!damage && boosterDamageEnable_) {
+        boostDamage_ = 1.0f;
+        boosterDamageEnable_ = false;
+    }
+
+    const bool defense = control->IsBoosterEnable(type, IDBooster::Defense);
+    if (defense && !boosterDefenseEnable_) {
+        boosterDefenseEnable_ = true;
+        boostDefense_ = control->GetBoosterAmount(type, IDBooster::Defense);
+        ShowBoosterEffect();
+    } else if (!defense && boosterDefenseEnable_) {
+        boostDefense_ = 0;
+        boosterDefenseEnable_ = false;
+        StopBoosterEffect();
+    }
+
+    const bool laser = control->IsBoosterEnable(type, IDBooster::LaserAttack);
+    if (laser && !boosterLaserEnable_) {
+        boosterLaserEnable_ = true;
+        if (const std::shared_ptr<IWeapon> weapon = weapon_) weapon->BeginShoot(nullptr);
+    } else if (!laser && boosterLaserEnable_) {
+        boosterLaserEnable_ = false;
+        if (const std::shared_ptr<IWeapon> weapon = weapon_) weapon->EndShoot();
+    }
+}
+
+void Shootable::ShowBoosterEffect() {
+    if (auto* effect = gameObject().GetComponent<HasBoosterEffect>()) effect->ShowBoosterEffect();
+}
+
+void Shootable::StopBoosterEffect() {
+    if (auto* effect = gameObject().GetComponent<HasBoosterEffect>()) effect->StopBoosterEffect();
+}
+
+}  // namespace engine
