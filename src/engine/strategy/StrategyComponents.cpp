@@ -1,0 +1,15 @@
+#include "engine/strategy/StrategyComponents.h"
+
+#include "engine/strategy/Boostable.h"
+#include "engine/strategy/BoosterControl.h"
+#include "platform/resources/ComponentRegistry.h"
+
+namespace engine {
+
+void RegisterStrategyComponents() {
+    auto& registry = platform::ComponentRegistry::Instance();
+    registry.Register<BoosterControl>("BoosterControl");
+    registry.Register<Boostable>("Boostable");
+}
+
+}  // namespace engine
