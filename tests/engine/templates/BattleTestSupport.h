@@ -1,0 +1,273 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/behavior/BehaviorComponents.h"
+#include "engine/behavior/MiningListener.h"
+#include "engine/behavior/MiningTowerBehaviors.h"
+#include "engine/behavior/SoldierListener.h"
+#include "engine/behavior/TowerListener.h"
+#include "engine/combat/CombatComponents.h"
+#include "engine/combat/DamageListener.h"
+#include "engine/combat/DefaultFactionManager.h"
+#include "engine/combat/DefaultFightManager.h"
+#include "engine/combat/EncounterListener.h"
+#include "engine/combat/FactionComponent.h"
+#include "engine/combat/WeaponComponents.h"
+#include "engine/combat/WeaponTestSupport.h"
+#include "engine/components/GoldComponents.h"
+#include "engine/components/KillTriggerComponents.h"
+#include "engine/components/UnitComponents.h"
+#include "engine/entities/FieldEntities.h"
+#include "engine/entities/Miner.h"
+#include "engine/entities/Soldier.h"
+#include "engine/entities/SoldierEntities.h"
+#include "engine/behavior/Mining.h"
+#include "engine/manager/DefaultControlManager.h"
+#include "engine/manager/DefaultGoldManager.h"
+#include "engine/manager/DefaultMineManager.h"
+#include "engine/manager/DefaultPositionManager.h"
+#include "engine/strategy/CreatorConfig.h"
+#include "engine/strategy/EntityProvider.h"
+#include "engine/strategy/ProductionComponents.h"
+#include "engine/strategy/StrategyComponents.h"
+#include "engine/world/BehaviorActivity.h"
+#include "engine/world/DefaultEntityManager.h"
+#include "engine/world/DestructionActivity.h"
+#include "engine/world/FightingActivity.h"
+#include "engine/world/UpdateActivity.h"
+#include "engine/world/WorldComponents.h"
+#include "game/services/ConfigDocument.h"
+#include "game/services/ServiceLocator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/log/Log.h"
+#include "platform/math/Random.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/resources/Instantiate.h"
+#include "platform/resources/PlatformComponents.h"
+#include "platform/resources/Resources.h"
+
+namespace engine::templatetest {
+
+inline constexpr float kStep = FixedStepDriver::kStep;
+
+// Every component class that the shipping templates may name.
+inline void RegisterAllComponents() {
+    platform::RegisterPlatformComponents();
+    RegisterWorldComponents();
+    RegisterCombatComponents();
+    RegisterWeaponComponents();
+    RegisterUnitComponents();
+    RegisterGoldComponents();
+    RegisterKillTriggerComponents();
+    RegisterFieldEntities();
+    RegisterSoldierEntities();
+    RegisterBehaviorComponents();
+    RegisterMiningTowerBehaviors();
+    RegisterProductionComponents();
+    RegisterStrategyComponents();
+}
+
+struct Income {
+    FactionType side = FactionType::Unknown;
+    std::int32_t amount = 0;
+    friend bool operator==(const Income&, const Income&) = default;
+};
+
+// A battle over the shipping assets, assembled as the battle view assembles one: the world with
+// its managers, the five contact listeners and the four step activities in the battle's order,
+// units made by their providers from the shipping "entity_creator" numbers, and a driver that
+// runs one battle step inside each engine frame, after physics and before tweens and timers.
+//
+// The field runs along x with the Ally base line at x = 0 and the Enemy one at x = 30.
+class BattleTest : public ::testing::Test {
+protected:
+    static constexpr float kAllyBaseX = 0.0f;
+    static constexpr float kEnemyBaseX = 30.0f;
+
+    BattleTest()
+        : view(platform::GameObject::Create("View")),
+          center(Marker("Center", (kAllyBaseX + kEnemyBaseX) * 0.5f)),
+          leftBase(Marker("BasePoint", kAllyBaseX)),
+          rightBase(Marker("EnemyBasePoint", kEnemyBaseX)),
+          world(view, nullptr, Callbacks(), center, leftBase, rightBase, true),
+          allies(world, FactionType::Ally),
+          enemies(world, FactionType::Enemy),
+          creators(LoadCreators()) {
+        game::ServiceLocator::Clear();
+        game::ServiceLocator::Register<game::AudioManager>(audio);
+        game::ServiceLocator::Register<game::StoreManager>(store);
+        RegisterAllComponents();
+        platform::Random::InitState(2024);
+        platform::Physics2D::SetGravity({0.0f, -10.0f});
+
+        world.SetControlManager(&allyControl);
+        world.SetEnemyControlManager(&enemyControl);
+        world.SetGoldManager(&gold);
+        world.SetAllyManager(&allies);
+        world.SetEnemyManager(&enemies);
+        world.SetPrepairManager(&prepair);
+        world.SetFightManager(&fight);
+        world.SetLevelManager(&level);
+        level.create = [this](EntityType kind, FactionType side, std::optional<platform::Vector3> at) {
+            return &Create(kind, side, at.value_or(platform::Vector3{}));
+        };
+        world.AddListener(std::make_unique<EncounterListener>());
+        world.AddListener(std::make_unique<MiningListener>());
+        world.AddListener(std::make_unique<SoldierListener>());
+        world.AddListener(std::make_unique<DamageListener>());
+        world.AddListener(std::make_unique<TowerListener>());
+        // Run last-added first: fights, behaviour, updates, then deaths.
+        world.AddActivity(std::make_unique<DestructionActivity>(world));
+        world.AddActivity(std::make_unique<UpdateActivity>(world));
+        world.AddActivity(std::make_unique<BehaviorActivity>(world, kStep));
+        world.AddActivity(std::make_unique<FightingActivity>(world));
+        platform::GameObject::Create("Driver")->AddComponent<StepOnUpdate>()->world = &world;
+    }
+    ~BattleTest() override { game::ServiceLocator::Clear(); }
+
+    // Whatever a test did, the shipping data must not have made anything fail: a state that a
+    // unit plays and its animator lacks, a tree task that failed, a ghost that could not be made.
+    void TearDown() override { EXPECT_EQ(logs.sink().texts("error"), std::vector<std::string>{}); }
+
+    // A unit of `kind` made by its provider for `side`, placed at `position` and registered;
+    // `prepare` sees it first, as the battle sets a unit up before it joins. A soldier's
+    // formation place is where it is put, so a defending unit holds its ground.
+    Entity& Create(EntityType kind, FactionType side, platform::Vector3 position,
+                   const std::function<void(Entity&)>& prepare = {}) {
+        EntityProvider& provider = ProviderOf(kind);
+        Entity* unit = provider.CreateInstance(world, side, creators.GetEntityCreator(kind));
+        platform::Transform& at = unit->transform();
+        at.SetParent(&view->transform(), false);
+        at.SetLocalPosition(position);
+        if (auto* soldier = dynamic_cast<Soldier*>(unit)) soldier->SetDefensePosition(position);
+        if (auto* miner = dynamic_cast<Miner*>(unit)) {
+            auto& mining = Get<Mining>(*miner);
+            mining.SetBagGolds(creators.Mine().BagGold());
+            mining.SetGoldsEachDig(creators.Mine().GoldEachDig());
+            mining.SetTimeForEachDig(creators.Mine().TimeForEachDig());
+        }
+        if (prepare) prepare(*unit);
+        if (formation_ && side == FactionType::Ally && dynamic_cast<Soldier*>(unit)) formation_->AddNewSoldier(*unit);
+        EXPECT_TRUE(world.AddEntity(*unit));
+        return *unit;
+    }
+
+    // From now on ally soldiers join a formation based at `base`, as the battle places them.
+    void UseFormation(platform::Vector3 base) {
+        formation_ = std::make_unique<DefaultPositionManager>(FactionType::Ally, base);
+        world.SetPositionManager(formation_.get());
+    }
+
+    // A copy of the field template at `path` under the battle root, registered.
+    template <class E>
+    E& Place(std::string_view path, platform::Vector3 position) {
+        platform::GameObject* object =
+            platform::Instantiate(*engine.resources().LoadPrefab(path), &view->transform());
+        object->transform().SetLocalPosition(position);
+        E* entity = object->GetComponent<E>();
+        EXPECT_NE(entity, nullptr) << path << " carries no " << typeid(E).name();
+        if (entity) {
+            EXPECT_TRUE(world.AddEntity(*entity));
+        }
+        return *entity;
+    }
+
+    // One engine frame holding one battle step.
+    void Frame() { engine.Frame(kStep); }
+    // Frames until `done` holds, at most `limit`; how many were run, or -1.
+    int FramesUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 1; i <= limit; ++i) {
+            Frame();
+            if (done()) return i;
+        }
+        return -1;
+    }
+
+    bool Registered(const Entity& entity) const {
+        for (const Entity* e : world.Entities()) {
+            if (e == &entity) return true;
+        }
+        return false;
+    }
+
+    template <class C>
+    static C& Get(Entity& entity) {
+        C* component = entity.gameObject().GetComponent<C>();
+        EXPECT_NE(component, nullptr);
+        return *component;
+    }
+    static platform::Vector3 PositionOf(const Entity& entity) { return entity.transform().localPosition(); }
+
+    platform::ScopedLogCapture logs;
+    platform::Engine engine;
+    std::shared_ptr<weapontest::LoopRecordingAudioManager> audio = std::make_shared<weapontest::LoopRecordingAudioManager>();
+    std::shared_ptr<combattest::FixedStoreManager> store = std::make_shared<combattest::FixedStoreManager>();
+    std::vector<Income> incomes;
+    std::vector<std::pair<Entity*, FactionType>> bypassed;
+    std::vector<FactionType> deactivated;
+    platform::GameObject* view;
+    platform::Transform* center;
+    platform::Transform* leftBase;
+    platform::Transform* rightBase;
+    DefaultEntityManager world;
+    DefaultControlManager allyControl;
+    DefaultControlManager enemyControl;
+    DefaultGoldManager gold{[this](FactionType side, std::int32_t amount) { incomes.push_back({side, amount}); }, {0, 0}};
+    DefaultFactionManager allies;
+    DefaultFactionManager enemies;
+    DefaultFightManager prepair{SoldierState::Prepair};
+    DefaultFightManager fight{SoldierState::Fight};
+    weapontest::SummoningLevelManager level;
+    CreatorConfig creators;
+
+private:
+    class StepOnUpdate final : public platform::Component {
+    public:
+        void Update() override {
+            if (world) world->Step(kStep);
+        }
+        IEntityManager* world = nullptr;
+    };
+
+    platform::Transform* Marker(const std::string& name, float x) {
+        platform::GameObject* marker = platform::GameObject::Create(name, &view->transform());
+        marker->transform().SetLocalPosition({x, 0.0f, 0.0f});
+        return &marker->transform();
+    }
+
+    TowerCallback Callbacks() {
+        TowerCallback callbacks;
+        callbacks.DeactiveArcherTower = [this](FactionType side) { deactivated.push_back(side); };
+        callbacks.ByPassTheBaseWhenRetreat = [this](Entity& entity, FactionType side) { bypassed.emplace_back(&entity, side); };
+        return callbacks;
+    }
+
+    CreatorConfig LoadCreators() {
+        const game::ConfigDocument document("entity_creator", engine.resources().LoadText("Configs/entity_creator"));
+        return CreatorConfig::Parse(document);
+    }
+
+    EntityProvider& ProviderOf(EntityType kind) {
+        for (auto& [k, provider] : providers_) {
+            if (k == kind) return *provider;
+        }
+        providers_.emplace_back(kind, std::make_unique<EntityProvider>(kind));
+        return *providers_.back().second;
+    }
+
+    std::vector<std::pair<EntityType, std::unique_ptr<EntityProvider>>> providers_;
+    std::unique_ptr<DefaultPositionManager> formation_;
+};
+
+}  // namespace engine::templatetest
