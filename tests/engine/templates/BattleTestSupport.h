@@ -39,6 +39,7 @@
 #include "engine/strategy/EntityProvider.h"
 #include "engine/strategy/ProductionComponents.h"
 #include "engine/strategy/StrategyComponents.h"
+#include "engine/world/BattleComponents.h"
 #include "engine/world/BehaviorActivity.h"
 #include "engine/world/DefaultEntityManager.h"
 #include "engine/world/DestructionActivity.h"
@@ -62,21 +63,7 @@ namespace engine::templatetest {
 inline constexpr float kStep = FixedStepDriver::kStep;
 
 // Every component class that the shipping templates may name.
-inline void RegisterAllComponents() {
-    platform::RegisterPlatformComponents();
-    RegisterWorldComponents();
-    RegisterCombatComponents();
-    RegisterWeaponComponents();
-    RegisterUnitComponents();
-    RegisterGoldComponents();
-    RegisterKillTriggerComponents();
-    RegisterFieldEntities();
-    RegisterSoldierEntities();
-    RegisterBehaviorComponents();
-    RegisterMiningTowerBehaviors();
-    RegisterProductionComponents();
-    RegisterStrategyComponents();
-}
+inline void RegisterAllComponents() { RegisterBattleComponents(); }
 
 struct Income {
     FactionType side = FactionType::Unknown;
