@@ -35,6 +35,9 @@
 #include "engine/entities/Statue.h"
 #include "engine/entities/Sword.h"
 #include "engine/entities/Wizard.h"
+#include "engine/strategy/Boostable.h"
+#include "engine/strategy/BoosterControl.h"
+#include "engine/strategy/EnemyControl.h"
 #include "engine/templates/BattleTestSupport.h"
 #include "engine/world/PoolableProvider.h"
 #include "engine/world/Poolable.h"
@@ -247,6 +250,21 @@ TEST_F(TemplatesTest, PooledAndFieldTemplatesJoinTheBattle) {
     Frame();
     Frame();
     EXPECT_FALSE(gone);
+}
+
+TEST_F(TemplatesTest, CommandersBindTheirTreesAndTheBoosterControlHasItsTimers) {
+    for (const char* path : {"Prefabs/Entities/EnemyControlDual", "Prefabs/Entities/EnemyControlDefense"}) {
+        SCOPED_TRACE(path);
+        platform::GameObject* commander = platform::Instantiate(*engine.resources().LoadPrefab(path), &view->transform());
+        EXPECT_NE(commander->GetComponent<EnemyControl>(), nullptr);
+        auto* tree = commander->GetComponent<platform::BehaviorTree>();
+        ASSERT_NE(tree, nullptr);
+        EXPECT_NO_THROW(tree->Bind());
+    }
+    platform::GameObject* boosters =
+        platform::Instantiate(*engine.resources().LoadPrefab("Prefabs/Entities/BoosterControl"), &view->transform());
+    EXPECT_NE(boosters->GetComponent<BoosterControl>(), nullptr);
+    EXPECT_NE(boosters->GetComponent<Boostable>(), nullptr);
 }
 
 }  // namespace
