@@ -47,14 +47,9 @@ std::shared_ptr<AudioClip> AudioClip::FromMixer(std::string name, std::filesyste
 }
 
 std::filesystem::path AudioClip::FindFile(std::string_view resourcePath) {
-    const Resources& resources = Engine::Current().resources();
-    for (const char* extension : kExtensions) {
-        std::string candidate(resourcePath);
-        candidate += extension;
-        // Resolve falls back to data extensions for a name it cannot find; only the asked one counts.
-        if (auto file = resources.Resolve(candidate); file && file->extension() == extension) return *file;
-    }
-    return {};
+    // Every kind of clip in the assets folder wins over any generated one.
+    auto file = Engine::Current().resources().ResolveWithExtension(resourcePath, kExtensions);
+    return file ? std::move(*file) : std::filesystem::path{};
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadNow(const std::string& resourcePath, AudioClipLoadType loadType) {

@@ -64,7 +64,8 @@ public:
 private:
     AudioClip(std::string name, std::filesystem::path file, double length, bool lengthKnown);
 
-    // Where a resource path's clip lives: the first existing file among kExtensions.
+    // Where a resource path's clip lives: the first existing file among kExtensions, in the
+    // assets folder first and then in the generated ones.
     static std::filesystem::path FindFile(std::string_view resourcePath);
     static std::shared_ptr<AudioClip> LoadNow(const std::string& resourcePath, AudioClipLoadType loadType);
 

@@ -21,6 +21,15 @@ std::filesystem::path DefaultRoot() {
     return WONDERWAR_SOURCE_ASSETS;
 }
 
+std::vector<std::filesystem::path> DefaultFallbackRoots() {
+    if (const char* env = std::getenv("WONDERWAR_GENERATED_ASSETS"); env && *env) return {env};
+#ifdef WONDERWAR_GENERATED_ASSETS
+    return {WONDERWAR_GENERATED_ASSETS};
+#else
+    return {};
+#endif
+}
+
 bool StaysInside(std::string_view path) {
     if (path.empty() || path.front() == '/') return false;
     for (const auto& part : std::filesystem::path(path)) {
@@ -31,25 +40,66 @@ bool StaysInside(std::string_view path) {
 
 }  // namespace
 
-Resources::Resources() : root_(DefaultRoot()) {}
+Resources::Resources() : root_(DefaultRoot()), fallbackRoots_(DefaultFallbackRoots()) {}
 Resources::~Resources() = default;
 
 void Resources::SetRoot(std::filesystem::path root) {
     ClearCache();
     root_ = std::move(root);
+    fallbackRoots_.clear();
+}
+
+void Resources::AddFallbackRoot(std::filesystem::path root) { fallbackRoots_.push_back(std::move(root)); }
+
+std::optional<Resources::Found> Resources::Find(std::string_view path) const {
+    if (!StaysInside(path)) return std::nullopt;
+    std::error_code ec;
+    auto search = [&](const std::filesystem::path& folder) -> std::optional<Found> {
+        const std::filesystem::path base = folder / std::filesystem::path(path);
+        if (base.has_extension() && std::filesystem::is_regular_file(base, ec)) return Found{base, folder};
+        for (const char* ext : {".json", ".bt", ".txt"}) {
+            std::filesystem::path candidate = base;
+            candidate += ext;
+            if (std::filesystem::is_regular_file(candidate, ec)) return Found{std::move(candidate), folder};
+        }
+        return std::nullopt;
+    };
+    if (auto found = search(root_)) return found;
+    for (const auto& folder : fallbackRoots_) {
+        if (auto found = search(folder)) return found;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) const {
+    auto found = Find(path);
+    if (!found) return std::nullopt;
+    return std::move(found->file);
+}
+
+std::optional<std::filesystem::path> Resources::ResolveWithExtension(std::string_view path,
+                                                                    std::span<const char* const> extensions) const {
     if (!StaysInside(path)) return std::nullopt;
-    const std::filesystem::path base = root_ / std::filesystem::path(path);
     std::error_code ec;
-    if (base.has_extension() && std::filesystem::is_regular_file(base, ec)) return base;
-    for (const char* ext : {".json", ".bt", ".txt"}) {
-        std::filesystem::path candidate = base;
-        candidate += ext;
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    auto search = [&](const std::filesystem::path& folder) -> std::optional<std::filesystem::path> {
+        for (const char* extension : extensions) {
+            std::filesystem::path candidate = folder / std::filesystem::path(path);
+            candidate += extension;
+            if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+        }
+        return std::nullopt;
+    };
+    if (auto file = search(root_)) return file;
+    for (const auto& folder : fallbackRoots_) {
+        if (auto file = search(folder)) return file;
     }
     return std::nullopt;
+}
+
+std::string Resources::SearchedFolders() const {
+    std::string folders = root_.string();
+    for (const auto& folder : fallbackRoots_) folders += ", " + folder.string();
+    return folders;
 }
 
 std::optional<std::string> Resources::TryLoadText(std::string_view path) const {
@@ -65,19 +115,20 @@ std::optional<std::string> Resources::TryLoadText(std::string_view path) const {
 std::string Resources::LoadText(std::string_view path) const {
     auto text = TryLoadText(path);
     if (!text) {
-        throw ResourceError(fmt::format("resource \"{}\" not found under {}", path, root_.string()));
+        throw ResourceError(fmt::format("resource \"{}\" not found under {}", path, SearchedFolders()));
     }
     return std::move(*text);
 }
 
-std::filesystem::path Resources::FileFor(std::string_view path) const {
-    auto file = Resolve(path);
-    if (!file) throw ResourceError(fmt::format("resource \"{}\" not found under {}", path, root_.string()));
-    return std::move(*file);
+Resources::Found Resources::FileFor(std::string_view path) const {
+    auto found = Find(path);
+    if (!found) throw ResourceError(fmt::format("resource \"{}\" not found under {}", path, SearchedFolders()));
+    return std::move(*found);
 }
 
 std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
-    const std::filesystem::path file = FileFor(path);
+    const Found found = FileFor(path);
+    const std::filesystem::path& file = found.file;
     const std::string key = file.string();
     if (auto it = prefabs_.find(key); it != prefabs_.end()) return it->second;
     std::ifstream in(file, std::ios::binary);
@@ -85,13 +136,13 @@ std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
     std::ostringstream text;
     text << in.rdbuf();
     // Errors name the file as it sits under the assets folder, the way designers find it.
-    auto prefab = Prefab::Parse(text.str(), file.lexically_relative(root_).generic_string());
+    auto prefab = Prefab::Parse(text.str(), file.lexically_relative(found.folder).generic_string());
     prefabs_.emplace(key, prefab);
     return prefab;
 }
 
 GameObject& Resources::LoadTemplate(std::string_view path) {
-    const std::string key = FileFor(path).string();
+    const std::string key = FileFor(path).file.string();
     if (auto it = templates_.find(key); it != templates_.end() && it->second) return *it->second;
     if (building_.contains(key)) {
         throw TemplateError(fmt::format("template \"{}\" refers to its own template object while it is being built", path));
