@@ -45,6 +45,8 @@ public:
     bool isAlive() const { return playing_ || lingering_ > 0.0f; }
     // Seconds into the current cycle (0 when stopped).
     float time() const { return time_; }
+    // Seconds the particles already out live on after emission ended; 0 while emitting.
+    float remainingLifetime() const { return lingering_; }
     // Times Play started the effect, so a backend sees a restart between two frames.
     int playCount() const { return playCount_; }
 

@@ -2,10 +2,12 @@
 
 #include <string_view>
 
+#include "platform/input/CameraPanner.h"
 #include "platform/render/Animator.h"
 #include "platform/render/AnimatorController.h"
 #include "platform/render/AnimatorError.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraFollower.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
@@ -95,6 +97,16 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Register<Camera>("Camera")
         .Field("orthographicSize", &Camera::SetOrthographicSize)
         .Field("backgroundColor", &Camera::SetBackgroundColor);
+    registry.Register<CameraFollower>("CameraFollower")
+        .Field("panTarget", &CameraFollower::SetPanTarget)
+        .Field("minScrollX", &CameraFollower::SetMinScrollX)
+        .Field("maxScrollX", &CameraFollower::SetMaxScrollX)
+        .Field("verticalInfluence", &CameraFollower::SetVerticalInfluence)
+        .Field("followSharpness", &CameraFollower::SetFollowSharpness);
+    registry.Register<CameraPanner>("CameraPanner")
+        .Field("enabled", &CameraPanner::SetEnabled)
+        .Field("keySpeed", &CameraPanner::SetKeySpeed)
+        .Field("wheelStep", &CameraPanner::SetWheelStep);
 }
 
 void RegisterScreenComponents(ComponentRegistry& registry) {
