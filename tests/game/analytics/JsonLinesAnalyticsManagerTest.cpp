@@ -15,6 +15,7 @@
 #include "game/analytics/NullAnalyticsManager.h"
 #include "game/analytics/RecordingAnalyticsManager.h"
 #include "platform/log/Log.h"
+#include "support/TempFolder.h"
 
 namespace game {
 namespace {
@@ -34,14 +35,8 @@ std::vector<std::string> ReadLines(const std::filesystem::path& file) {
 
 class JsonLinesAnalyticsManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wonderwar-analytics-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    std::filesystem::path dir;
+    testsupport::TempFolder folder{"wonderwar-analytics"};
+    const std::filesystem::path& dir = folder.path();
     std::shared_ptr<RecordingAnalyticsManager> inner = std::make_shared<RecordingAnalyticsManager>();
 };
 

@@ -18,6 +18,7 @@
 #include "game/services/NullConfigManager.h"
 #include "platform/core/Engine.h"
 #include "platform/resources/Resources.h"
+#include "support/TempFolder.h"
 
 namespace game {
 namespace {
@@ -183,9 +184,6 @@ public:
 class ConfigFillTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wonderwar-assets-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
         std::filesystem::create_directories(root_ / "Configs");
         for (std::string_view key : ConfigKey::ResourceDocuments) {
             std::ofstream(root_ / "Configs" / (std::string(key) + ".json"), std::ios::binary)
@@ -193,9 +191,8 @@ protected:
         }
         resources_.SetRoot(root_);
     }
-    void TearDown() override { std::filesystem::remove_all(root_); }
-
-    std::filesystem::path root_;
+    testsupport::TempFolder folder_{"wonderwar-assets"};
+    const std::filesystem::path& root_ = folder_.path();
     platform::Resources resources_;
 };
 

@@ -1,9 +1,12 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -12,18 +15,13 @@ namespace {
 class TestDataDirectory final : public ::testing::Environment {
 public:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wonderwar-game-tests-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        ASSERT_EQ(setenv("WONDERWAR_DATA_DIR", dir_.c_str(), 1), 0);
+        folder_ = std::make_unique<testsupport::TempFolder>("wonderwar-game-tests");
+        ASSERT_EQ(setenv("WONDERWAR_DATA_DIR", folder_->path().c_str(), 1), 0);
     }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
+    void TearDown() override { folder_.reset(); }
 
 private:
-    std::filesystem::path dir_;
+    std::unique_ptr<testsupport::TempFolder> folder_;
 };
 
 const auto* const registered = ::testing::AddGlobalTestEnvironment(new TestDataDirectory);

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <stdexcept>
 #include <string>
+
+#include "support/TempFolder.h"
 
 namespace platform::testing {
 
@@ -38,24 +37,12 @@ inline void WriteSilentWav(const std::filesystem::path& file, double seconds, in
 // A fresh assets folder for one test, removed afterwards.
 class TempAssets final {
 public:
-    TempAssets() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wonderwar-audio-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary assets folder");
-        root_ = pattern;
-    }
-    ~TempAssets() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    TempAssets(const TempAssets&) = delete;
-    TempAssets& operator=(const TempAssets&) = delete;
-
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return folder_.path(); }
     // "Audio/<name>.wav" of `seconds`.
-    void AddWav(const std::string& name, double seconds) const { WriteSilentWav(root_ / "Audio" / (name + ".wav"), seconds); }
+    void AddWav(const std::string& name, double seconds) const { WriteSilentWav(root() / "Audio" / (name + ".wav"), seconds); }
 
 private:
-    std::filesystem::path root_;
+    testsupport::TempFolder folder_{"wonderwar-audio"};
 };
 
 // Sets an environment variable for the lifetime of this object.

@@ -17,6 +17,7 @@
 #include "platform/render/PresentationComponents.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Screen.h"
+#include "support/TempFolder.h"
 
 namespace platform::testing {
 
@@ -28,16 +29,11 @@ protected:
         Screen::ResetToDefaults();
         PictureSizes::ClearCache();
         RegisterPresentationComponents();
-        std::string pattern = (std::filesystem::temp_directory_path() / "wonderwar-present-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary assets folder");
-        assets_ = pattern;
         engine.resources().SetRoot(assets_);
     }
 
     void TearDown() override {
         Screen::ResetToDefaults();
-        std::error_code ec;
-        std::filesystem::remove_all(assets_, ec);
     }
 
     void WriteAsset(const std::string& path, const std::string& text) {
@@ -61,7 +57,8 @@ protected:
     }
 
     Engine engine;
-    std::filesystem::path assets_;
+    ::testsupport::TempFolder folder_{"wonderwar-present"};
+    const std::filesystem::path& assets_ = folder_.path();
 };
 
 }  // namespace platform::testing

@@ -1,4 +1,5 @@
 #include "platform/storage/Preferences.h"
+#include "support/TempFolder.h"
 
 #include <signal.h>
 #include <stdlib.h>
@@ -52,16 +53,9 @@ std::string QueryText(const std::filesystem::path& file, const char* sql) {
 
 class PreferencesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wonderwar-prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        file_ = dir_ / "prefs.sqlite3";
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    std::filesystem::path dir_;
-    std::filesystem::path file_;
+    testsupport::TempFolder folder_{"wonderwar-prefs"};
+    const std::filesystem::path& dir_ = folder_.path();
+    std::filesystem::path file_ = dir_ / "prefs.sqlite3";
 };
 
 TEST_F(PreferencesTest, EachKindReadsBackAndOtherKindsReadAsTheDefault) {
