@@ -11,7 +11,7 @@
 #include "engine/world/HasBehavior.h"
 #include "engine/world/IEntityManager.h"
 #include "engine/world/TaskExtensions.h"
-#include "platform/behavior/Inspector.h"
+#include "platform/behavior/TreeViewer.h"
 #include "platform/behavior/Task.h"
 #include "platform/behavior/TaskBinder.h"
 #include "platform/core/GameObject.h"
@@ -89,7 +89,7 @@ IControlManager& CommonBehavior::SideControlManager() {
 
 ControlCommand CommonBehavior::Command() {
     const ControlCommand command = SideControlManager().Command();
-    if (platform::bt::Inspector::IsShowing() && platform::bt::Task::HasCurrent()) {
+    if (platform::bt::TreeViewer::IsShowing() && platform::bt::Task::HasCurrent()) {
         platform::bt::Task::current().debugInfo = std::string(ToString(command));
     }
     return command;

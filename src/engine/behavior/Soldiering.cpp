@@ -14,7 +14,7 @@
 #include "engine/manager/TowerCallback.h"
 #include "engine/world/IEntityManager.h"
 #include "engine/world/Updater.h"
-#include "platform/behavior/Inspector.h"
+#include "platform/behavior/TreeViewer.h"
 #include "platform/behavior/Task.h"
 #include "platform/behavior/TaskBinder.h"
 #include "platform/core/GameObject.h"
@@ -211,12 +211,12 @@ void Soldiering::CompleteMoveToDefense(bool clear) {
 }
 
 void Soldiering::ShowState() {
-    if (!platform::bt::Inspector::IsShowing() || !platform::bt::Task::HasCurrent()) return;
+    if (!platform::bt::TreeViewer::IsShowing() || !platform::bt::Task::HasCurrent()) return;
     platform::bt::Task::current().debugInfo = fmt::format("State = {}", ToString(state_));
 }
 
 void Soldiering::ShowStateChange(SoldierState before) {
-    if (!platform::bt::Inspector::IsShowing() || !platform::bt::Task::HasCurrent()) return;
+    if (!platform::bt::TreeViewer::IsShowing() || !platform::bt::Task::HasCurrent()) return;
     platform::bt::Task::current().debugInfo = fmt::format("State = {} => {}", ToString(before), ToString(state_));
 }
 

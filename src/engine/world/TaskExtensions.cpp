@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/behavior/Inspector.h"
+#include "platform/behavior/TreeViewer.h"
 #include "platform/behavior/Task.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ void TaskExtensions::Step(platform::bt::Task& task, float timeStep) { GetData(ta
 float TaskExtensions::GetElapsedTime(platform::bt::Task& task) { return GetData(task).ElapsedTime; }
 
 void TaskExtensions::FormatDebugInfo(platform::bt::Task& task, float duration) {
-    if (!platform::bt::Inspector::IsShowing()) return;
+    if (!platform::bt::TreeViewer::IsShowing()) return;
     const float elapsed = GetElapsedTime(task);
     if (duration > elapsed) {
         task.debugInfo = fmt::format("t-{:.3f}", std::max(duration - elapsed, 0.0f));

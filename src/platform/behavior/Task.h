@@ -29,7 +29,7 @@ public:
     bool isStarting = false;
     // Free slot for the task's own state (timers, targets), kept across ticks and runs of this node.
     std::any item;
-    // Text for a tree inspector (see Inspector::IsShowing); nothing else reads it.
+    // Text for a tree inspector (see TreeViewer::IsShowing); nothing else reads it.
     std::string debugInfo;
 
     // End the current run now; a void task's method may call these on any tick, and a kept

@@ -14,7 +14,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
-#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/RatioFitter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -146,14 +146,14 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
         .Enum("alignment", &Text::SetAlignment, AnchorNames())
         .Field("raycastTarget", &Text::SetRaycastTarget);
     registry.Register<Button>("Button").Field("interactable", &Button::SetInteractable);
-    registry.Register<AspectRatioFitter>("AspectRatioFitter")
-        .Enum("aspectMode", &AspectRatioFitter::SetAspectMode,
-              {{"None", AspectMode::None},
-               {"WidthControlsHeight", AspectMode::WidthControlsHeight},
-               {"HeightControlsWidth", AspectMode::HeightControlsWidth},
-               {"FitInParent", AspectMode::FitInParent},
-               {"EnvelopeParent", AspectMode::EnvelopeParent}})
-        .Field("aspectRatio", &AspectRatioFitter::SetAspectRatio);
+    registry.Register<RatioFitter>("RatioFitter")
+        .Enum("aspectMode", &RatioFitter::SetAspectMode,
+              {{"None", RatioFitMode::None},
+               {"WidthControlsHeight", RatioFitMode::WidthControlsHeight},
+               {"HeightControlsWidth", RatioFitMode::HeightControlsWidth},
+               {"FitInParent", RatioFitMode::FitInParent},
+               {"EnvelopeParent", RatioFitMode::EnvelopeParent}})
+        .Field("aspectRatio", &RatioFitter::SetAspectRatio);
 }
 
 }  // namespace

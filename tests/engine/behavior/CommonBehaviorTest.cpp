@@ -7,7 +7,7 @@
 
 #include "engine/behavior/BehaviorTestSupport.h"
 #include "engine/world/BehaviorActivity.h"
-#include "platform/behavior/Inspector.h"
+#include "platform/behavior/TreeViewer.h"
 
 namespace engine::test {
 namespace {
@@ -140,11 +140,11 @@ TEST_F(CommonBehaviorTest, RangedWaitDrawsItsLengthAnewEveryTick) {
 TEST_F(CommonBehaviorTest, WaitShowsWhatIsLeftToAnInspector) {
     Entity& entity = MakeThinker("Ally", FactionType::Ally, "tree(\"Root\")\n    WaitTime(0.05)\n");
     auto& tree = *entity.gameObject().GetComponent<platform::BehaviorTree>();
-    platform::bt::Inspector::SetShowing(true);
+    platform::bt::TreeViewer::SetShowing(true);
     world.Step(kStep);
     world.Step(kStep);
     const std::string path = tree.RunningPath();
-    platform::bt::Inspector::SetShowing(false);
+    platform::bt::TreeViewer::SetShowing(false);
     EXPECT_NE(path.find("WaitTime(0.05) [t-0.033]"), std::string::npos) << path;
 }
 

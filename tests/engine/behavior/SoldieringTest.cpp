@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/behavior/BehaviorTestSupport.h"
-#include "platform/behavior/Inspector.h"
+#include "platform/behavior/TreeViewer.h"
 #include "platform/behavior/Status.h"
 
 namespace engine::test {
@@ -284,9 +284,9 @@ TEST_F(SoldieringTest, StateTasksShowTheStateToAnInspector) {
     };
     auto& tree = *soldier.gameObject().GetComponent<platform::BehaviorTree>();
 
-    platform::bt::Inspector::SetShowing(true);
+    platform::bt::TreeViewer::SetShowing(true);
     tree.Tick();
-    platform::bt::Inspector::SetShowing(false);
+    platform::bt::TreeViewer::SetShowing(false);
     EXPECT_EQ(texts, (std::vector<std::string>{"State = Idle", "State = Idle => Attack"}));
 }
 

@@ -11,7 +11,7 @@
 #include "engine/world/HasBehavior.h"
 #include "engine/world/TaskExtensions.h"
 #include "platform/behavior/BehaviorTree.h"
-#include "platform/behavior/Inspector.h"
+#include "platform/behavior/TreeViewer.h"
 #include "platform/behavior/Task.h"
 #include "platform/behavior/TaskBinder.h"
 #include "engine/world/FightingActivity.h"
@@ -220,9 +220,9 @@ TEST_F(BattleStep, AWaitShowsItsRemainingTimeOnlyToAnInspector) {
     ASSERT_TRUE(world.AddEntity(waiter));
 
     world.Step(FixedStepDriver::kStep);
-    platform::bt::Inspector::SetShowing(true);
+    platform::bt::TreeViewer::SetShowing(true);
     for (int i = 0; i < 3; ++i) world.Step(FixedStepDriver::kStep);
-    platform::bt::Inspector::SetShowing(false);
+    platform::bt::TreeViewer::SetShowing(false);
 
     EXPECT_EQ(tasks.debugTexts, (std::vector<std::string>{"", "t-0.033", "t-0.017", "t-0.000"}));
 }

@@ -9,7 +9,7 @@
 
 #include "platform/behavior/BehaviorTree.h"
 #include "platform/behavior/BehaviorTreeError.h"
-#include "platform/behavior/Inspector.h"
+#include "platform/behavior/TreeViewer.h"
 #include "platform/behavior/Task.h"
 #include "platform/behavior/TaskBinder.h"
 #include "platform/behavior/TaskHandle.h"
@@ -345,9 +345,9 @@ TEST_F(BehaviorTreeRun, HandlesDoNothingAfterTheirRunEnded) {
 
 TEST_F(BehaviorTreeRun, RunningPathNamesTreesNodesAndDebugTexts) {
     probe_->onRun = [] {
-        if (bt::Inspector::IsShowing()) bt::Task::current().debugInfo = "t-0.250";
+        if (bt::TreeViewer::IsShowing()) bt::Task::current().debugInfo = "t-0.250";
     };
-    bt::Inspector::SetShowing(true);
+    bt::TreeViewer::SetShowing(true);
     Use(R"(tree("Root")
     fallback
         tree("Fight")
@@ -358,7 +358,7 @@ tree("Fight")
             Run("b")
 )");
     tree_->Tick();
-    bt::Inspector::SetShowing(false);
+    bt::TreeViewer::SetShowing(false);
     EXPECT_EQ(tree_->RunningPath(),
               "tree(\"Root\") > fallback > tree(\"Fight\") > parallel > Run(\"a\") [t-0.250] | "
               "tree(\"Root\") > fallback > tree(\"Fight\") > parallel > while not Check(\"x\") > Run(\"b\") [t-0.250]");

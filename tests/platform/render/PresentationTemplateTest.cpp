@@ -16,7 +16,7 @@
 #include "platform/resources/Prefab.h"
 #include "platform/resources/TemplateError.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/RatioFitter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -117,7 +117,7 @@ TEST_F(PresentationTemplateTest, ScreenUiLoadsWithItsFields) {
                 {"type": "Text", "text": "150", "fontSize": 28, "color": [1, 1, 1], "alignment": "MiddleRight",
                  "font": "Fonts/Numbers", "raycastTarget": false} ]},
             {"name": "Background", "components": [
-                {"type": "RectTransform"}, {"type": "AspectRatioFitter", "aspectMode": "EnvelopeParent", "aspectRatio": 2} ]} ] })");
+                {"type": "RectTransform"}, {"type": "RatioFitter", "aspectMode": "EnvelopeParent", "aspectRatio": 2} ]} ] })");
 
     auto* canvas = hud->GetComponent<Canvas>();
     EXPECT_EQ(canvas->referenceResolution(), (Vector2{800, 600}));
@@ -152,8 +152,8 @@ TEST_F(PresentationTemplateTest, ScreenUiLoadsWithItsFields) {
     EXPECT_EQ(cost->alignment(), TextAnchor::MiddleRight);
     EXPECT_EQ(cost->font(), "Fonts/Numbers");
 
-    auto* fitter = hud->transform().Find("Background")->GetComponent<AspectRatioFitter>();
-    EXPECT_EQ(fitter->aspectMode(), AspectMode::EnvelopeParent);
+    auto* fitter = hud->transform().Find("Background")->GetComponent<RatioFitter>();
+    EXPECT_EQ(fitter->aspectMode(), RatioFitMode::EnvelopeParent);
     EXPECT_FLOAT_EQ(fitter->aspectRatio(), 2);
 }
 

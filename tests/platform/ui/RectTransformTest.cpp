@@ -5,7 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/PresentationTestSupport.h"
-#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/RatioFitter.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -123,20 +123,20 @@ TEST_F(UiTest, MovingTheTransformMovesTheAnchoredPosition) {
     ExpectRect(rect->worldRect(), {550, 340, 100, 100});
 }
 
-TEST_F(UiTest, AspectRatioFitterSizesToItsParent) {
+TEST_F(UiTest, RatioFitterSizesToItsParent) {
     struct Case {
-        AspectMode mode;
+        RatioFitMode mode;
         float ratio;
         Rect expected;
     };
-    for (const Case& c : {Case{AspectMode::FitInParent, 1.0f, {280, 0, 720, 720}},
-                          Case{AspectMode::EnvelopeParent, 1.0f, {0, -280, 1280, 1280}},
-                          Case{AspectMode::FitInParent, 4.0f, {0, 200, 1280, 320}},
-                          Case{AspectMode::WidthControlsHeight, 2.0f, {590, 335, 100, 50}},
-                          Case{AspectMode::HeightControlsWidth, 2.0f, {540, 310, 200, 100}}}) {
+    for (const Case& c : {Case{RatioFitMode::FitInParent, 1.0f, {280, 0, 720, 720}},
+                          Case{RatioFitMode::EnvelopeParent, 1.0f, {0, -280, 1280, 1280}},
+                          Case{RatioFitMode::FitInParent, 4.0f, {0, 200, 1280, 320}},
+                          Case{RatioFitMode::WidthControlsHeight, 2.0f, {590, 335, 100, 50}},
+                          Case{RatioFitMode::HeightControlsWidth, 2.0f, {540, 310, 200, 100}}}) {
         RectTransform& rect = MakeRect("Background", canvasTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
                                        {100, 100});
-        auto* fitter = rect.gameObject().AddComponent<AspectRatioFitter>();
+        auto* fitter = rect.gameObject().AddComponent<RatioFitter>();
         fitter->SetAspectRatio(c.ratio);
         fitter->SetAspectMode(c.mode);
         SCOPED_TRACE(static_cast<int>(c.mode));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/ui/AspectMode.h"
+#include "platform/ui/RatioFitMode.h"
 
 namespace platform {
 
@@ -11,10 +11,10 @@ class RectTransform;
 // EnvelopeParent also put it on the parent (centred, for a centred pivot) by stretching its
 // anchors over the parent and sizing it through sizeDelta. Applied when enabled, when its
 // settings change while it is enabled, and every LateUpdate (the parent may have been resized).
-class AspectRatioFitter final : public Component {
+class RatioFitter final : public Component {
 public:
-    AspectMode aspectMode() const { return aspectMode_; }
-    void SetAspectMode(AspectMode mode);
+    RatioFitMode aspectMode() const { return aspectMode_; }
+    void SetAspectMode(RatioFitMode mode);
     // Width / height.
     float aspectRatio() const { return aspectRatio_; }
     // Throws std::invalid_argument unless positive and finite.
@@ -29,7 +29,7 @@ public:
 private:
     void ApplyIfLive();
 
-    AspectMode aspectMode_ = AspectMode::None;
+    RatioFitMode aspectMode_ = RatioFitMode::None;
     float aspectRatio_ = 1.0f;
 };
 

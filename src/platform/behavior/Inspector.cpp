@@ -1,7 +1,0 @@
-#include "platform/behavior/Inspector.h"
-
-namespace platform::bt {
-
-bool Inspector::showing_ = false;
-
-}  // namespace platform::bt

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace platform {
-
-// What an AspectRatioFitter keeps: nothing, the height from the width, the width from the
-// height, the whole rect inside the parent, or the parent covered by the rect.
-enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
-
-}  // namespace platform
