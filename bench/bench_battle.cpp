@@ -1,0 +1,139 @@
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/combat/FactionComponent.h"
+#include "engine/world/DefaultEntityManager.h"
+#include "engine/world/FixedStepDriver.h"
+#include "game/battle/BattleSceneComponents.h"
+#include "game/battle/LevelView.h"
+#include "game/services/LocalServices.h"
+#include "game/services/ServiceLocator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Random.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/resources/Instantiate.h"
+#include "platform/resources/Resources.h"
+
+namespace {
+
+using engine::EntityType;
+using engine::FactionType;
+
+constexpr float kFrame = engine::FixedStepDriver::kStep;
+constexpr int kArmy = 28;
+
+// Peak resident memory of this process, in MiB.
+double PeakMemoryMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            double kib = 0.0;
+            status >> kib;
+            return kib / 1024.0;
+        }
+        status.ignore(4096, '\n');
+    }
+    return 0.0;
+}
+
+// A level-60 battle on the shipping Dual field, both armies kept near a full army of mixed
+// fighters and both sides attacking, so the field is as busy as a real late battle gets.
+class CrowdedBattle {
+public:
+    CrowdedBattle() : data_(std::filesystem::temp_directory_path() / ("wonderwar-bench-" + std::to_string(getpid()))) {
+        setenv("WONDERWAR_DATA_DIR", data_.c_str(), 1);
+        game::LocalServices::Register();
+        game::RegisterBattleSceneComponents();
+        platform::Random::InitState(60);
+        platform::Physics2D::SetGravity({0.0f, -10.0f});
+        platform::GameObject* root =
+            platform::Instantiate(*engine_.resources().LoadPrefab("Prefabs/Levels/Level"), nullptr);
+        view_ = root->GetComponent<game::LevelView>();
+        view_->Initialize(60, engine::LevelMode::Dual, {}, {}, {});
+        view_->Attack();
+        view_->EnemyAttack();
+    }
+
+    void FillArmies() {
+        static constexpr EntityType kMix[] = {EntityType::Sword, EntityType::Sword, EntityType::Archer,
+                                              EntityType::Spear, EntityType::Wizard, EntityType::Giant};
+        for (FactionType side : {FactionType::Ally, FactionType::Enemy}) {
+            for (int n = Fighters(side); n < kArmy; ++n) view_->CreateNewEntity(kMix[n % 6], side);
+        }
+    }
+
+    int Fighters(FactionType side) const {
+        int n = 0;
+        for (engine::Entity* e : view_->World()->Entities()) {
+            auto* faction = e->gameObject().GetComponent<engine::FactionComponent>();
+            if (e->IsAlive() && faction && faction->Faction() == side && e->Type() != EntityType::Miner &&
+                e->Type() != EntityType::MinerEnemy && e->Type() != EntityType::Statue && e->Type() != EntityType::Mine &&
+                e->Type() != EntityType::Unknown) {
+                ++n;
+            }
+        }
+        return n;
+    }
+
+    // One second of battle, in frames as the game runs them.
+    void RunSecond() {
+        for (int i = 0; i < 60; ++i) {
+            engine_.Frame(kFrame);
+            view_->Step(kFrame);
+        }
+    }
+
+    std::size_t Entities() const { return view_->World()->Entities().size(); }
+
+    ~CrowdedBattle() {
+        game::ServiceLocator::Clear();
+        std::error_code ignored;
+        std::filesystem::remove_all(data_, ignored);
+    }
+
+private:
+    std::filesystem::path data_;
+    platform::Engine engine_;
+    game::LevelView* view_ = nullptr;
+};
+
+// Each iteration is one second of battle time; "battle_s_per_wall_s" is how many seconds of
+// battle one second of this core simulates.
+void BM_CrowdedBattleSecond(benchmark::State& state) {
+    CrowdedBattle battle;
+    battle.FillArmies();
+    battle.RunSecond();  // let the first contacts happen outside the measurement
+    double wall = 0.0;
+    std::int64_t seconds = 0;
+    std::size_t entities = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        battle.FillArmies();
+        entities += battle.Entities();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        battle.RunSecond();
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++seconds;
+    }
+    state.counters["battle_s_per_wall_s"] = wall > 0.0 ? static_cast<double>(seconds) / wall : 0.0;
+    state.counters["entities"] = seconds > 0 ? static_cast<double>(entities) / static_cast<double>(seconds) : 0.0;
+    state.counters["peak_MiB"] = PeakMemoryMiB();
+}
+BENCHMARK(BM_CrowdedBattleSecond)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+}  // namespace
+
+BENCHMARK_MAIN();
