@@ -5,8 +5,8 @@
 namespace artgen {
 
 // The six background sets, four parallax layers each: 1 near (grass, bushes, rocks; mostly
-// transparent), 2 mid (trees on a ground strip), 3 far (hills), 4 farfaraway (opaque sky with
-// distant mountains). Every layer tiles horizontally, so a scrolling camera never sees a seam.
+// transparent), 2 far (trees on a ground strip), 3 faraway (hills), 4 farfaraway (opaque sky
+// with distant mountains). Every layer tiles horizontally, so a scrolling camera never sees a seam.
 class BackgroundPainter final {
 public:
     static constexpr int kWidth = 1024;

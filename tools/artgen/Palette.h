@@ -23,12 +23,16 @@ struct Palette final {
     Rgb main;
     Rgb dark;
     Rgb light;
-    // Armour and ornaments: leather, iron, steel or gold by tier.
+    // Ornaments and edges: leather, iron, steel or gold by tier.
     Rgb trim;
+    // Armour plates: iron, steel, then a blued (ally) or bronzed (enemy) steel at the top tier,
+    // so that gilding stays a trim and the army's colour still reads from afar.
+    Rgb plate;
     Rgb skinTone;
     Rgb wood;
     Rgb outline;
-    // 0..3: shoulder guards from 1, a plume from 2, gilded edges at 3.
+    // 0..3: breastplate, shoulder guards and a metal helmet from 1; plume, cape and greaves
+    // from 2; gilded edges, a crest and a gold-hemmed cape at 3.
     int tier = 0;
     bool enemy = false;
     bool legend = false;

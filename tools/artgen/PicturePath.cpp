@@ -56,7 +56,8 @@ PicturePath PicturePath::Parse(std::string_view path) {
     }
     PicturePath result;
     result.path = std::string(path);
-    if (parts.size() == 4 && parts[0] == "Prefabs" && parts[1] == "Background") {
+    if (parts.size() >= 2 && parts[0] == "Textures" && parts[1] == "Background") {
+        if (parts.size() != 4) throw bad("expected Textures/Background/Layer<L>/<name><set>");
         const std::string_view layer = parts[2];
         if (layer.size() != 6 || layer.substr(0, 5) != "Layer" || layer[5] < '1' || layer[5] > '4') {
             throw bad("the background folder must be Layer1 .. Layer4");
@@ -66,9 +67,13 @@ PicturePath PicturePath::Parse(std::string_view path) {
         if (!SplitNumber(parts[3], false, result.name, result.frame) || result.frame < 1) {
             throw bad("a background layer ends in its set number from 1 (\"near3\")");
         }
+        static constexpr const char* kNames[] = {"near", "far", "faraway", "farfaraway"};
+        if (result.name != kNames[result.layer - 1]) {
+            throw bad(fmt::format("pictures of Layer{} are named {}<set>", result.layer, kNames[result.layer - 1]));
+        }
         return result;
     }
-    if (parts.size() < 2 || parts[0] != "Textures") throw bad("expected Textures/... or Prefabs/Background/...");
+    if (parts.size() < 2 || parts[0] != "Textures") throw bad("expected Textures/...");
     result.group = parts[1];
     if (result.group == "UI") {
         if (parts.size() != 3) throw bad("expected Textures/UI/<name>");
@@ -76,7 +81,7 @@ PicturePath PicturePath::Parse(std::string_view path) {
         return result;
     }
     if (result.group != "Units" && result.group != "Projectiles" && result.group != "Field") {
-        throw bad(fmt::format("unknown picture group \"{}\" (Units, Projectiles, Field, UI)", result.group));
+        throw bad(fmt::format("unknown picture group \"{}\" (Units, Projectiles, Field, UI, Background)", result.group));
     }
     if (parts.size() != 4 && parts.size() != 5) throw bad("expected Textures/<Group>/<Kind>/[<Skin>/]<name>_<n>");
     result.kind = parts[2];

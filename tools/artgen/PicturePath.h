@@ -9,15 +9,17 @@ namespace artgen {
 //   Textures/<Group>/<Kind>/<name>_<n>          (Units, Projectiles, Field)
 //   Textures/<Group>/<Kind>/<Skin>/<name>_<n>   (the same in a named skin)
 //   Textures/UI/<name>
-//   Prefabs/Background/Layer<L>/<prefix><n>     (L = 1 near .. 4 farthest)
+//   Textures/Background/Layer<L>/<name><n>      (L = 1 near .. 4 farthest, n = set 1..6)
 struct PicturePath final {
     std::string path;
     std::string group;
     std::string kind;
     // Empty when the path names no skin: the kind's default look.
     std::string skin;
-    // The state in lower case ("bring_gold"), the item ("arrow", "head") or the UI name.
+    // The state in lower case ("bring_gold"), the item ("arrow", "head"), the UI name or the
+    // background layer's name ("faraway").
     std::string name;
+    // The frame number; a background's set number.
     int frame = 0;
     // Background layer 1..4, 0 for everything else.
     int layer = 0;

@@ -11,6 +11,7 @@
 #include <rapidjson/error/en.h>
 
 #include "ArtError.h"
+#include "SkinTable.h"
 
 namespace artgen {
 namespace {
@@ -76,6 +77,16 @@ void CollectFrames(const fs::path& file, const rapidjson::Document& doc, Sources
     }
 }
 
+std::vector<std::string_view> SplitPath(std::string_view path) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = path.find('/', start);
+        parts.push_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        if (slash == std::string_view::npos) return parts;
+        start = slash + 1;
+    }
+}
+
 std::vector<fs::path> JsonFiles(const fs::path& folder, bool recursive) {
     std::vector<fs::path> files;
     std::error_code ec;
@@ -93,16 +104,24 @@ std::vector<fs::path> JsonFiles(const fs::path& folder, bool recursive) {
     return files;
 }
 
+// Textures/Units/<Kind>/<name>_<n> -> the same picture in each skin the game dresses <Kind> in.
+void AddSkinVariants(Sources& found) {
+    Sources variants;
+    for (const auto& [path, source] : found) {
+        const auto parts = SplitPath(path);
+        if (parts.size() != 4 || parts[0] != "Textures" || parts[1] != "Units") continue;
+        for (const auto& skin : SkinTable::VariantsOf(parts[2])) {
+            variants.emplace(fmt::format("Textures/Units/{}/{}/{}", parts[2], skin, parts[3]),
+                             fmt::format("skin {} of {}", skin, source));
+        }
+    }
+    found.merge(variants);
+}
+
 }  // namespace
 
 std::vector<std::string> PictureScanner::CodeNamedPictures() {
-    std::vector<std::string> paths = {"Textures/UI/health_bar_bg", "Textures/UI/health_bar_green",
-                                      "Textures/UI/health_bar_red"};
-    static constexpr const char* kLayers[] = {"Layer1/near", "Layer2/mid", "Layer3/far", "Layer4/farfaraway"};
-    for (int set = 1; set <= kBackgroundSets; ++set) {
-        for (const char* layer : kLayers) paths.push_back(fmt::format("Prefabs/Background/{}{}", layer, set));
-    }
-    return paths;
+    return {"Textures/UI/health_bar_bg", "Textures/UI/health_bar_green", "Textures/UI/health_bar_red"};
 }
 
 std::vector<PictureScanner::Found> PictureScanner::Scan(const fs::path& assets) {
@@ -116,6 +135,7 @@ std::vector<PictureScanner::Found> PictureScanner::Scan(const fs::path& assets) 
         CollectTextures(file, "", Parse(file, ReadFile(file)), found);
     }
     for (auto& path : CodeNamedPictures()) found.emplace(std::move(path), "code");
+    AddSkinVariants(found);
     std::vector<Found> result;
     for (auto& [path, source] : found) result.push_back({path, std::move(source)});
     return result;

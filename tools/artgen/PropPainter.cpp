@@ -35,15 +35,26 @@ struct StatueLook {
     Rgb stone;
     Rgb banner;
     int crest;  // 0 sun disc, 1 crown, 2 gem, 3 eagle wings, 4 flame
+    // Gold rings round the column, and gilded steps at the top.
+    int bands = 0;
+    bool gilded = false;
 };
 
+// The player's statue is dressed by upgrade tier in the army's blue on white marble; the enemy's
+// by level, in warm colours on darker stone, so the two ends of the field never look alike.
 StatueLook StatueFor(std::string_view skin) {
     if (skin.empty() || skin == "statue1") return {{0.78, 0.76, 0.70}, {0.95, 0.78, 0.25}, 0};
-    if (skin == "statue2") return {{0.62, 0.66, 0.72}, {0.30, 0.55, 0.95}, 1};
-    if (skin == "statue3") return {{0.72, 0.60, 0.48}, {0.35, 0.80, 0.45}, 2};
-    if (skin == "statue4") return {{0.55, 0.52, 0.58}, {0.80, 0.30, 0.85}, 3};
-    if (skin == "statue5") return {{0.35, 0.33, 0.36}, {0.95, 0.35, 0.15}, 4};
-    throw ArtError(fmt::format("unknown statue skin \"{}\" (statue1-statue5)", skin));
+    if (skin == "statue2") return {{0.62, 0.60, 0.62}, {0.82, 0.14, 0.20}, 1};
+    if (skin == "statue3") return {{0.72, 0.60, 0.48}, {0.35, 0.75, 0.35}, 2, 1};
+    if (skin == "statue4") return {{0.55, 0.50, 0.52}, {0.72, 0.18, 0.48}, 3, 1};
+    if (skin == "statue5") return {{0.35, 0.33, 0.36}, {0.95, 0.35, 0.15}, 4, 2};
+    const Rgb marble{0.88, 0.90, 0.94};
+    const Rgb blue{0.18, 0.42, 0.92};
+    if (skin == "Level0") return {marble, blue, 2};
+    if (skin == "Level1") return {marble, blue.Darker(0.1), 1, 1};
+    if (skin == "Level2") return {marble, blue.Darker(0.2), 3, 2};
+    if (skin == "Level3") return {marble, blue.Darker(0.3), 0, 3, true};
+    throw ArtError(fmt::format("unknown statue skin \"{}\" (statue1-statue5, Level0-Level3)", skin));
 }
 
 // A stepped plinth, a tapering column and a crest that tells the statue skins apart.
@@ -60,14 +71,24 @@ void DrawStatue(Canvas& c, std::string_view skin) {
     c.Polygon({{-0.7, 0.7}, {0.7, 0.7}, {0.45, 3.7}, {-0.45, 3.7}});
     c.FillOutlined(look.stone, edge, 0.03);
     for (double x : {-0.25, 0.0, 0.25}) c.Limb(x * 1.8, 0.85, x, 3.55, 0.04, look.stone.Darker(0.2));
+    const Rgb gold{0.98, 0.82, 0.25};
+    for (int band = 0; band < look.bands; ++band) {
+        const double y = 1.3 + band * 0.8;
+        const double half = 0.7 - (0.25 / 3.0) * (y - 0.7);
+        c.RoundRect(-half - 0.03, y, 2 * half + 0.06, 0.14, 0.04);
+        c.FillOutlined(gold, gold.Darker(0.45), 0.02);
+    }
     c.Polygon({{-0.55, 3.7}, {0.55, 3.7}, {0.65, 3.9}, {-0.65, 3.9}});
-    c.FillOutlined(look.stone.Lighter(0.15), edge, 0.03);
+    c.FillOutlined(look.gilded ? gold : look.stone.Lighter(0.15), edge, 0.03);
+    if (look.gilded) {
+        c.RoundRect(-1.0, 0.6, 2.0, 0.1, 0.03);
+        c.Fill(gold);
+    }
     // Banners hanging from the capital.
     for (double side : {-1.0, 1.0}) {
         c.Polygon({{side * 0.5, 3.6}, {side * 0.2, 3.6}, {side * 0.22, 2.4}, {side * 0.35, 2.6}, {side * 0.48, 2.4}});
         c.Fill(look.banner);
     }
-    const Rgb gold{0.98, 0.82, 0.25};
     switch (look.crest) {
         case 0:
             c.Circle(0, 4.35, 0.45);

@@ -186,7 +186,7 @@ public:
         const Hand back = Arm(shoulderX - 0.03, shoulderY, pose_.armBack);
         const Hand front = Arm(shoulderX + 0.03 + pose_.reach * 0.7, shoulderY, pose_.armFront);
 
-        if (look_ == Look::Boss || look_ == Look::SpearLegend) Cape(shoulderX, shoulderY);
+        if (Caped()) Cape(shoulderX, shoulderY);
         if (look_ == Look::Archer) Quiver(shoulderX, shoulderY);
         c_.Limb(shoulderX - 0.03, shoulderY, back.x, back.y, body_.limb * 0.9, pal_.dark);
         Leg(-0.02, hipY, pose_.legBack, pal_.dark.Darker(0.2));
@@ -210,6 +210,9 @@ private:
     };
 
     bool Robed() const { return look_ == Look::Wizard || look_ == Look::Healer; }
+    // Armour pieces come with the skin's tier; minions have none to show.
+    bool Armoured(int tier) const { return look_ != Look::Minion && pal_.tier >= tier; }
+    bool Caped() const { return look_ == Look::Boss || look_ == Look::SpearLegend || Armoured(2); }
 
     Hand Arm(double x, double y, double angle) const {
         return {x + body_.arm * std::sin(angle), y - body_.arm * std::cos(angle)};
@@ -219,8 +222,12 @@ private:
         const double fx = x + body_.leg * std::sin(angle);
         const double fy = std::max(0.03, hipY - body_.leg * std::cos(angle));
         c_.Limb(x, hipY, fx, fy, body_.limb, colour);
+        if (Armoured(2)) {
+            // Greaves over the shin, from halfway down the leg to the foot.
+            c_.Limb((x + fx) / 2, (hipY + fy) / 2, fx, fy + 0.02, body_.limb * 0.8, pal_.plate.Darker(0.1));
+        }
         c_.RoundRect(fx - 0.04, fy - 0.035, 0.12, 0.05, 0.02);
-        c_.Fill(pal_.outline);
+        c_.Fill(Armoured(3) ? pal_.trim.Darker(0.2) : pal_.outline);
     }
 
     void Torso(double sx, double hipY, double sy) {
@@ -232,14 +239,26 @@ private:
         cairo_line_to(cr_, sx - w / 2, top);
         cairo_close_path(cr_);
         c_.FillOutlined(pal_.main, pal_.outline, 0.012);
-        // A belt, and armour plates that grow with the skin's tier.
+        // A belt, and armour that grows with the skin's tier: a breastplate from tier 1 (iron,
+        // then steel with a ridge, then gilded), shoulder guards with it.
         c_.Limb(-w / 2, hipY + 0.03, w / 2, hipY + 0.03, 0.035, pal_.trim.Darker(0.3));
-        if (pal_.tier >= 1 && look_ != Look::Minion) {
-            c_.Circle(sx - w * 0.1, top - 0.02, w * 0.3);
-            c_.FillOutlined(pal_.trim, pal_.outline, 0.01);
+        if (Armoured(1)) {
+            const double inset = w * 0.14;
+            cairo_move_to(cr_, -w / 2 + inset, hipY + 0.06);
+            cairo_line_to(cr_, w / 2 - inset, hipY + 0.06);
+            cairo_line_to(cr_, sx + w / 2 - inset * 0.5, top - 0.05);
+            cairo_curve_to(cr_, sx + w * 0.1, top + 0.01, sx - w * 0.1, top + 0.01, sx - w / 2 + inset * 0.5, top - 0.05);
+            cairo_close_path(cr_);
+            c_.FillOutlined(pal_.plate.Mix(pal_.main, pal_.tier == 1 ? 0.5 : 0.2), pal_.outline, 0.01);
+            if (Armoured(2)) {
+                c_.Limb(sx * 0.6, top - 0.06, 0.0, hipY + 0.09, 0.02, pal_.plate.Lighter(0.5));
+            }
+            c_.Circle(sx - w * 0.1, top - 0.02, w * (pal_.tier >= 2 ? 0.36 : 0.3));
+            c_.FillOutlined(pal_.plate, Armoured(3) ? pal_.trim : pal_.outline, Armoured(3) ? 0.02 : 0.01);
         }
-        if (pal_.tier >= 3 || pal_.legend) {
+        if (Armoured(3) || pal_.legend) {
             c_.Limb(sx - w / 2 + 0.02, top - 0.06, -w / 2 + 0.02, hipY + 0.06, 0.018, {0.98, 0.85, 0.3});
+            c_.Limb(sx + w / 2 - 0.03, top - 0.06, w / 2 - 0.03, hipY + 0.06, 0.018, {0.98, 0.85, 0.3});
         }
         if (look_ == Look::Healer) {
             c_.Limb(sx, top - 0.06, sx * 0.5, hipY + 0.12, 0.04, {1, 1, 1});
@@ -272,7 +291,9 @@ private:
             case Look::Miner:
                 cairo_arc(cr_, hx, hy + r * 0.2, r * 1.1, 0, M_PI);
                 cairo_close_path(cr_);
-                c_.FillOutlined({0.95, 0.78, 0.15}, pal_.outline, 0.01);
+                // A miner's hat turns from painted yellow to iron and gilt as the tier grows.
+                c_.FillOutlined(pal_.tier == 0 ? Rgb{0.95, 0.78, 0.15} : pal_.plate.Mix({0.95, 0.78, 0.15}, 0.25),
+                                pal_.outline, 0.01);
                 c_.Circle(hx + r * 0.95, hy + r * 0.6, r * 0.25);
                 c_.Fill({1, 1, 0.75});
                 break;
@@ -282,25 +303,53 @@ private:
             case Look::Giant:
                 cairo_arc(cr_, hx, hy + r * 0.1, r * 1.08, 0, M_PI);
                 cairo_close_path(cr_);
-                c_.FillOutlined(pal_.trim.Mix({0.6, 0.6, 0.65}, pal_.tier == 0 ? 0.6 : 0.0), pal_.outline, 0.01);
+                c_.FillOutlined(pal_.tier == 0 ? pal_.trim.Mix({0.6, 0.6, 0.65}, 0.6) : pal_.plate, pal_.outline, 0.01);
+                if (pal_.tier >= 1) {
+                    // Cheek guard and brow band.
+                    c_.Limb(hx - r * 0.2, hy + r * 0.15, hx - r * 0.25, hy - r * 0.55, r * 0.3, pal_.plate.Darker(0.15));
+                    c_.Limb(hx - r * 1.05, hy + r * 0.15, hx + r * 1.05, hy + r * 0.15, r * 0.22, pal_.trim.Darker(0.25));
+                }
                 if (pal_.tier >= 2 || pal_.legend) Plume(hx, hy + r * 1.1, r);
+                if (pal_.tier >= 3) Crest(hx, hy + r * 1.05, r);
                 break;
             case Look::Archer:
                 cairo_arc(cr_, hx - r * 0.1, hy + r * 0.05, r * 1.15, M_PI * 0.05, M_PI * 1.25);
                 cairo_close_path(cr_);
                 c_.FillOutlined(pal_.dark, pal_.outline, 0.01);
+                if (pal_.tier >= 1) {
+                    // A metal cap over the hood.
+                    cairo_arc(cr_, hx - r * 0.05, hy + r * 0.35, r * 0.95, 0, M_PI);
+                    cairo_close_path(cr_);
+                    c_.FillOutlined(pal_.plate, pal_.outline, 0.01);
+                }
+                if (pal_.tier >= 2) Plume(hx - r * 0.2, hy + r * 1.2, r * 0.8);
+                if (pal_.tier >= 3) Crest(hx - r * 0.05, hy + r * 1.25, r * 0.8);
                 break;
             case Look::Wizard:
                 c_.Polygon({{hx - r * 1.3, hy + r * 0.4}, {hx + r * 1.3, hy + r * 0.4}, {hx - r * 0.6, hy + r * 3.2}});
                 c_.FillOutlined(pal_.main.Darker(0.25), pal_.outline, 0.01);
-                c_.Limb(hx - r * 1.3, hy + r * 0.4, hx + r * 1.3, hy + r * 0.4, 0.03, pal_.trim);
+                c_.Limb(hx - r * 1.3, hy + r * 0.4, hx + r * 1.3, hy + r * 0.4, pal_.tier >= 1 ? 0.05 : 0.03, pal_.trim);
+                if (pal_.tier >= 2) Star(hx - r * 0.25, hy + r * 1.55, r * 0.45, pal_.trim.Lighter(0.3));
+                if (pal_.tier >= 3) Star(hx - r * 0.6, hy + r * 3.2, r * 0.35, {0.98, 0.85, 0.3});
                 break;
             case Look::Healer:
                 cairo_arc(cr_, hx, hy + r * 0.15, r * 1.1, 0, M_PI);
                 cairo_close_path(cr_);
-                c_.FillOutlined({0.97, 0.97, 0.97}, pal_.outline, 0.01);
+                c_.FillOutlined(pal_.tier >= 1 ? pal_.plate.Lighter(0.4) : Rgb{0.97, 0.97, 0.97}, pal_.outline, 0.01);
                 c_.Limb(hx, hy + r * 0.45, hx, hy + r * 1.05, 0.03, {0.85, 0.15, 0.15});
                 c_.Limb(hx - r * 0.3, hy + r * 0.75, hx + r * 0.3, hy + r * 0.75, 0.03, {0.85, 0.15, 0.15});
+                if (pal_.tier >= 2) {
+                    // A halo that brightens to gold at the top tier.
+                    cairo_save(cr_);
+                    cairo_translate(cr_, hx, hy + r * 1.45);
+                    cairo_scale(cr_, 1.0, 0.3);
+                    cairo_arc(cr_, 0, 0, r * 0.9, 0, 2 * M_PI);
+                    cairo_restore(cr_);
+                    cairo_set_line_width(cr_, 0.025);
+                    const Rgb halo = pal_.tier >= 3 ? Rgb{0.98, 0.85, 0.3} : pal_.trim.Lighter(0.3);
+                    cairo_set_source_rgb(cr_, halo.r, halo.g, halo.b);
+                    cairo_stroke(cr_);
+                }
                 break;
             case Look::Boss:
                 Crown(hx, hy + r * 0.8, r);
@@ -341,7 +390,33 @@ private:
         cairo_line_to(cr_, 0.0, 0.2);
         cairo_line_to(cr_, sx + 0.06, sy);
         cairo_close_path(cr_);
-        c_.Fill(pal_.legend ? Rgb{0.80, 0.12, 0.12} : Rgb{0.45, 0.08, 0.45}.Mix(pal_.main, 0.3));
+        Rgb cloth = pal_.main.Darker(0.35);
+        if (pal_.legend) cloth = {0.80, 0.12, 0.12};
+        else if (look_ == Look::Boss) cloth = Rgb{0.45, 0.08, 0.45}.Mix(pal_.main, 0.3);
+        if (Armoured(3)) {
+            c_.FillOutlined(cloth, {0.98, 0.85, 0.3}, 0.025);
+        } else {
+            c_.Fill(cloth);
+        }
+    }
+
+    // Three gilded points standing on a helmet.
+    void Crest(double x, double y, double r) {
+        c_.Polygon({{x - r * 0.7, y - r * 0.1}, {x + r * 0.7, y - r * 0.1}, {x + r * 0.65, y + r * 0.5}, {x + r * 0.3, y + r * 0.2},
+                    {x, y + r * 0.7}, {x - r * 0.3, y + r * 0.2}, {x - r * 0.65, y + r * 0.5}});
+        c_.FillOutlined({0.98, 0.82, 0.22}, {0.55, 0.38, 0.05}, 0.008);
+    }
+
+    void Star(double x, double y, double r, Rgb colour) {
+        cairo_new_sub_path(cr_);
+        for (int i = 0; i < 10; ++i) {
+            const double a = M_PI / 2 + i * M_PI / 5;
+            const double d = i % 2 == 0 ? r : r * 0.45;
+            if (i == 0) cairo_move_to(cr_, x + d * std::cos(a), y + d * std::sin(a));
+            else cairo_line_to(cr_, x + d * std::cos(a), y + d * std::sin(a));
+        }
+        cairo_close_path(cr_);
+        c_.FillOutlined(colour, pal_.outline, 0.006);
     }
 
     void Quiver(double sx, double sy) {

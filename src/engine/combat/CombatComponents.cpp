@@ -12,6 +12,7 @@
 #include "engine/combat/MeleeDamageDealer.h"
 #include "engine/combat/PointComponent.h"
 #include "engine/combat/RangeDamageDealer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/resources/ComponentRegistry.h"
 
 namespace engine {
@@ -34,7 +35,9 @@ void RegisterDealer(platform::ComponentRegistry& registry, const char* name) {
 
 void RegisterCombatComponents() {
     auto& registry = platform::ComponentRegistry::Instance();
-    registry.Register<HealthBar>("HealthBar");
+    registry.Register<HealthBar>("HealthBar")
+        .Field("background", &HealthBar::SetBackground)
+        .Field("bar", &HealthBar::SetBar);
     registry.Register<Health>("Health").Field("bar", &Health::SetBar).Field("maxHealth", &Health::SetMaxHealth);
     registry.Register<DamageReceiver>("DamageReceiver");
     RegisterDealer<MeleeDamageDealer>(registry, "MeleeDamageDealer");

@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "engine/combat/HasBody.h"
 #include "engine/components/SkeletalAnimation.h"
 #include "engine/world/Entity.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -28,6 +31,11 @@ void FactionComponent::SetSkinWithLevel(std::int32_t level) { SetSkin(fmt::forma
 
 void FactionComponent::SetSkin(const std::string& skin) {
     if (auto* animation = gameObject().GetComponent<SkeletalAnimation>()) animation->SetSkin(skin);
+    const auto* hasBody = gameObject().GetComponent<HasBody>();
+    const platform::Transform* body = hasBody && hasBody->Body() ? hasBody->Body() : transform().Find("Body");
+    if (!body) return;
+    // Every picture of the body wears the skin, the animated one and a statue's still one alike.
+    for (auto* sprite : body->gameObject().GetComponentsInChildren<platform::SpriteRenderer>(true)) sprite->SetSkin(skin);
 }
 
 }  // namespace engine

@@ -13,8 +13,10 @@
 namespace engine {
 
 // An entity's side, how it takes damage, quick links to its receiver and health (so that
-// range queries need no lookups), its two area flags, and the choice of its skin. Skins go
-// to the entity's SkeletalAnimation; without one they are not applied.
+// range queries need no lookups), its two area flags, and the choice of its skin. A skin is
+// recorded as the entity's SkeletalAnimation skin name (when it has one) and worn by every
+// picture under its visual body (HasBody, else its child "Body"), which then shows the skin's
+// pictures where they exist.
 class FactionComponent final : public EntityComponent {
 public:
     FactionType Faction() const { return faction_; }

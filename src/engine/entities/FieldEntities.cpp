@@ -20,7 +20,8 @@ void RegisterFieldEntities() {
     registry.Register<Mine>("Mine")
         .Field("maxGold", &Mine::SetMaxGold)
         .Field("maxMiner", &Mine::SetMaxMiner)
-        .Field("gold", &Mine::SetGold);
+        .Field("gold", &Mine::SetGold)
+        .Field("heapPictures", &Mine::SetHeapPictures, platform::ResourceKind::Picture);
     registry.Register<Statue>("Statue").Field("sunBeam", &Statue::SetSunBeam).Field("addGoldText", &Statue::SetAddGoldText);
     registry.Register<ArcherTower>("ArcherTower").Field("isWait", &ArcherTower::SetIsWait);
     registry.Register<Base>("Base");

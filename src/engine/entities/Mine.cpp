@@ -1,12 +1,14 @@
 #include "engine/entities/Mine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/entities/Miner.h"
 #include "engine/world/Updater.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -40,12 +42,27 @@ void Mine::TakeGold(std::int32_t value) {
     Rescale();
 }
 
+void Mine::SetHeapPictures(std::vector<std::string> pictures) {
+    heapPictures_ = std::move(pictures);
+    Rescale();
+}
+
 void Mine::Rescale() {
     platform::Transform* heap = Gold();
     if (!heap) return;
     // A mine without a maximum has nothing to show.
     const float r = maxGold_ > 0 ? static_cast<float>(currentGold_) / static_cast<float>(maxGold_) : 0.0f;
-    heap->SetLocalScale({r, r, r});
+    auto* sprite = heap->gameObject().GetComponent<platform::SpriteRenderer>();
+    if (heapPictures_.empty() || !sprite) {
+        heap->SetLocalScale({r, r, r});
+        return;
+    }
+    sprite->SetEnabled(r > 0.0f);
+    if (!(r > 0.0f)) return;
+    const auto count = static_cast<float>(heapPictures_.size());
+    const auto index = std::clamp(static_cast<std::size_t>(std::floor((1.0f - r) * count)), std::size_t{0},
+                                  heapPictures_.size() - 1);
+    sprite->SetSprite(heapPictures_[index]);
 }
 
 void Mine::ForgetDestroyedMiners() {

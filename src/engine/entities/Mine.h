@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/world/Entity.h"
@@ -15,8 +16,9 @@ namespace engine {
 class Miner;
 
 // A gold mine on the field. It belongs to no side, holds a finite amount of gold that is never
-// refilled, and admits a limited number of miners in the order they chose it. Its gold heap is
-// scaled to the share of gold left.
+// refilled, and admits a limited number of miners in the order they chose it. Its gold heap
+// shows the share of gold left: with heap pictures, the heap's sprite shows the picture for that
+// share (full first) and nothing once the mine is empty; without them the heap is scaled to it.
 //
 // With an Updater on its object, the heap shows the gold left when the mine joins the world,
 // and the mine forgets its miners when it leaves.
@@ -34,6 +36,10 @@ public:
     // The visual heap; null when none was set or it was destroyed.
     platform::Transform* Gold() const { return gold_.Get(); }
     void SetGold(platform::Ref<platform::Transform> heap);
+    // Pictures of the heap from full to nearly empty; picture i of n stands for a share of gold
+    // left above 1 - (i + 1) / n, up to 1 - i / n.
+    const std::vector<std::string>& HeapPictures() const { return heapPictures_; }
+    void SetHeapPictures(std::vector<std::string> pictures);
 
     std::int32_t GetCurrentGold() const { return currentGold_; }
     bool IsEmptyOfGold() const { return currentGold_ <= 0; }
@@ -57,6 +63,7 @@ private:
     std::int32_t maxGold_ = 0;
     std::int32_t maxMiner_ = 0;
     platform::Ref<platform::Transform> gold_{};
+    std::vector<std::string> heapPictures_;
     std::int32_t currentGold_ = 0;
     std::vector<platform::Ref<Miner>> miners_;
 };

@@ -18,6 +18,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/TextMesh.h"
 #include "platform/resources/Instantiate.h"
 #include "platform/resources/Prefab.h"
 #include "platform/tween/TweenManager.h"
@@ -116,6 +117,15 @@ void Statue::ShowGoldText() {
             shown->SetActive(false);
             platform::Destroy(shown.Get());
         });
+    // It stays readable for the first half of its rise and fades out over the second.
+    if (auto* mesh = text->GetComponent<platform::TextMesh>()) {
+        platform::Engine::Current()
+            .tweens()
+            .To(*mesh, &platform::TextMesh::color, &platform::TextMesh::SetColor, mesh->color().WithAlpha(0.0f),
+                GoldTextSeconds * 0.5f)
+            .SetDelay(GoldTextSeconds * 0.5f)
+            .SetEase(platform::Ease::Linear);
+    }
 }
 
 }  // namespace engine

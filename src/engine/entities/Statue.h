@@ -31,7 +31,8 @@ public:
     // Relative to the statue.
     static constexpr platform::Vector3 GoldSpawnPosition{0.0f, 4.0f, 0.0f};
     static constexpr platform::Vector3 LaserShootPosition{-0.2f, 3.7f, -10.0f};
-    // How far the payout's floating text rises, and in how many seconds.
+    // How far the payout's floating text rises, and in how many seconds; a TextMesh on it fades
+    // out over the second half.
     static constexpr float GoldTextRise = 1.0f;
     static constexpr float GoldTextSeconds = 2.0f;
 

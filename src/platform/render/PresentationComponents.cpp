@@ -8,6 +8,7 @@
 #include "platform/render/AnimatorError.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraFollower.h"
+#include "platform/render/ParallaxLayer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
@@ -60,6 +61,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Register<SpriteRenderer>("SpriteRenderer")
         .Field("enabled", &SpriteRenderer::SetEnabled)
         .Field("sprite", &SpriteRenderer::SetSprite)
+        .Field("skin", &SpriteRenderer::SetSkin)
         .Field("color", &SpriteRenderer::SetColor)
         .Field("flipX", &SpriteRenderer::SetFlipX)
         .Field("flipY", &SpriteRenderer::SetFlipY)
@@ -103,6 +105,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
         .Field("maxScrollX", &CameraFollower::SetMaxScrollX)
         .Field("verticalInfluence", &CameraFollower::SetVerticalInfluence)
         .Field("followSharpness", &CameraFollower::SetFollowSharpness);
+    registry.Register<ParallaxLayer>("ParallaxLayer").Field("factor", &ParallaxLayer::SetFactor);
     registry.Register<CameraPanner>("CameraPanner")
         .Field("enabled", &CameraPanner::SetEnabled)
         .Field("keySpeed", &CameraPanner::SetKeySpeed)

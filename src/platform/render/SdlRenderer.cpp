@@ -148,7 +148,7 @@ void SdlRenderer::Collect(GameObject& object, const Canvas* canvas) {
         const std::type_info& type = typeid(*c);
         if (type == typeid(SpriteRenderer)) {
             const auto* sprite = static_cast<SpriteRenderer*>(c);
-            if (!sprite->sprite().empty()) {
+            if (!sprite->picture().empty()) {
                 worldItems_.push_back({c, Kind::Sprite, sprite->sortingOrder(), object.transform().position().z});
             }
         } else if (type == typeid(TrailRenderer)) {

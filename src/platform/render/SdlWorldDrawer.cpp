@@ -81,7 +81,7 @@ void SdlWorldDrawer::Patch(const SdlImage& image, const SDL_FRect& source, const
 }
 
 void SdlWorldDrawer::Draw(SpriteRenderer& sprite) {
-    const SdlImage& image = pictures_.Picture(sprite.sprite());
+    const SdlImage& image = pictures_.Picture(sprite.picture());
     const bool placeholder = pictures_.IsPlaceholder(image);
     if (!placeholder) {
         const Vector2 pixels{static_cast<float>(image.width), static_cast<float>(image.height)};

@@ -22,11 +22,11 @@ struct SdlImage;
 
 // Draws the world's pictures, trails, particle effects and texts through a camera's projection.
 //
-// Sprites: the picture at its pivot, mirrored about the pivot by flips (and by a negative scale
-// through the transform), turned and scaled by the transform, tinted by its colour. Sliced keeps
-// borders of a quarter of the picture's shorter side at the picture's own scale and stretches the
-// rest over `size`; Tiled repeats the picture at its own scale from the lower left, cutting the
-// last row and column. A picture that is missing shows the placeholder at the picture's last known
+// Sprites: the picture in its skin (SpriteRenderer::picture) at its pivot, mirrored about the
+// pivot by flips (and by a negative scale through the transform), turned and scaled by the
+// transform, tinted by its colour. Sliced keeps borders of a quarter of the picture's shorter side
+// at the picture's own scale and stretches the rest over `size`; Tiled repeats the picture at its
+// own scale from the lower left, cutting the last row and column. A picture that is missing shows the placeholder at the picture's last known
 // size, or kPlaceholderPixels square.
 //
 // Trails: a strip through the recorded points, startWidth and startColor at the newest point

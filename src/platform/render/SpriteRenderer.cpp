@@ -9,6 +9,7 @@
 
 #include "platform/core/Transform.h"
 #include "platform/render/PictureSizes.h"
+#include "platform/render/SkinnedPicture.h"
 
 namespace platform {
 
@@ -21,7 +22,18 @@ bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 void SpriteRenderer::SetSprite(std::string path) {
     if (path == sprite_) return;
     sprite_ = std::move(path);
-    if (auto pixels = PictureSizes::PixelSize(sprite_)) pictureSize_ = *pixels;
+    ChoosePicture();
+}
+
+void SpriteRenderer::SetSkin(std::string skin) {
+    if (skin == skin_) return;
+    skin_ = std::move(skin);
+    ChoosePicture();
+}
+
+void SpriteRenderer::ChoosePicture() {
+    picture_ = skin_.empty() ? sprite_ : SkinnedPicture::Resolve(sprite_, skin_);
+    if (auto pixels = PictureSizes::PixelSize(picture_)) pictureSize_ = *pixels;
 }
 
 void SpriteRenderer::SetPivot(Vector2 pivot) {

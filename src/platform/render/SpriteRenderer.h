@@ -17,11 +17,18 @@ class SpriteRenderer final : public Component {
 public:
     static constexpr float kDefaultPixelsPerUnit = 100.0f;
 
-    // Resource path of the picture ("Textures/Units/Sword/idle_0"); empty draws nothing.
+    // Resource path of the picture asked for ("Textures/Units/Sword/idle_0"); empty draws nothing.
     const std::string& sprite() const { return sprite_; }
     // Also looks up the picture's pixel size from its file (PictureSizes); a picture that is
     // not found keeps the last size known.
     void SetSprite(std::string path);
+    // The look's skin ("Level2"): pictures are taken from the skin's folder where it has them
+    // (SkinnedPicture), so an animator's frames follow the skin too. Empty is no skin.
+    const std::string& skin() const { return skin_; }
+    void SetSkin(std::string skin);
+    // The picture actually drawn: the sprite in the skin when that picture exists, else the
+    // sprite itself. Chosen when the sprite or the skin is set.
+    const std::string& picture() const { return picture_; }
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     bool flipX() const { return flipX_; }
@@ -55,7 +62,11 @@ public:
     Rect bounds() const;
 
 private:
+    void ChoosePicture();
+
     std::string sprite_;
+    std::string skin_;
+    std::string picture_;
     Color color_ = Color::white();
     bool flipX_ = false;
     bool flipY_ = false;

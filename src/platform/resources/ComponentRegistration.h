@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "platform/resources/ComponentType.h"
 #include "platform/resources/FieldContext.h"
 #include "platform/resources/FieldValue.h"
+#include "platform/resources/ResourceKind.h"
 
 namespace platform {
 
@@ -44,6 +46,11 @@ concept TemplateReadable = requires(const rapidjson::Value& value, const FieldCo
     { FieldValue<V>::Read(value, ctx) } -> std::convertible_to<V>;
 };
 
+// Another template by path, or a list of them.
+template <class V>
+inline constexpr bool IsTemplateValue =
+    std::is_same_v<V, std::shared_ptr<const Prefab>> || std::is_same_v<V, std::vector<std::shared_ptr<const Prefab>>>;
+
 template <class V>
 struct EnumOf {
     using Type = V;
@@ -63,11 +70,25 @@ public:
 
     // A plain value, a list, a reference to an object of the same instance by path, or another
     // template by path (std::shared_ptr<const Prefab>); the kind follows the target's type.
+    // Fields of other templates are known as template paths (ResourceKind::Template).
     template <class Target>
     ComponentRegistration& Field(std::string name, Target target) {
         using V = typename FieldTarget<Target>::Value;
         static_assert(TemplateReadable<V>, "this field type cannot be read from a template; use Enum or Custom");
-        return Bind(std::move(name), target, [](const rapidjson::Value& v, const FieldContext& ctx) {
+        constexpr ResourceKind resource = IsTemplateValue<V> ? ResourceKind::Template : ResourceKind::None;
+        return Bind(std::move(name), target, resource, [](const rapidjson::Value& v, const FieldContext& ctx) {
+            return FieldValue<V>::Read(v, ctx);
+        });
+    }
+
+    // A text field (or a list of them) that holds resource paths of `resource`, such as a tree
+    // path or a picture path.
+    template <class Target>
+    ComponentRegistration& Field(std::string name, Target target, ResourceKind resource) {
+        using V = typename FieldTarget<Target>::Value;
+        static_assert(std::is_same_v<V, std::string> || std::is_same_v<V, std::vector<std::string>>,
+                      "resource paths are held as std::string or a std::vector of them");
+        return Bind(std::move(name), target, resource, [](const rapidjson::Value& v, const FieldContext& ctx) {
             return FieldValue<V>::Read(v, ctx);
         });
     }
@@ -79,13 +100,14 @@ public:
         using V = typename FieldTarget<Target>::Value;
         using E = typename EnumOf<V>::Type;
         static_assert(std::is_enum_v<E>, "Enum fields hold an enum or a std::vector of one");
-        return Bind(std::move(name), target, [names = std::move(names)](const rapidjson::Value& v, const FieldContext& ctx) {
-            if constexpr (std::is_same_v<V, E>) {
-                return ReadEnum(v, ctx, names);
-            } else {
-                return ReadEnumList(v, ctx, names);
-            }
-        });
+        return Bind(std::move(name), target, ResourceKind::None,
+                    [names = std::move(names)](const rapidjson::Value& v, const FieldContext& ctx) {
+                        if constexpr (std::is_same_v<V, E>) {
+                            return ReadEnum(v, ctx, names);
+                        } else {
+                            return ReadEnumList(v, ctx, names);
+                        }
+                    });
     }
 
     // The template object of another template by resource path (Ref<GameObject>, or a list).
@@ -94,7 +116,7 @@ public:
         using V = typename FieldTarget<Target>::Value;
         static_assert(std::is_same_v<V, Ref<GameObject>> || std::is_same_v<V, std::vector<Ref<GameObject>>>,
                       "TemplateObject fields hold a Ref<GameObject> or a std::vector of them");
-        return Bind(std::move(name), target, [](const rapidjson::Value& v, const FieldContext& ctx) {
+        return Bind(std::move(name), target, ResourceKind::Template, [](const rapidjson::Value& v, const FieldContext& ctx) {
             if constexpr (std::is_same_v<V, Ref<GameObject>>) {
                 return ReadTemplateObject(v, ctx);
             } else {
@@ -103,29 +125,36 @@ public:
         });
     }
 
-    // Anything else: `set` receives the raw value and reports bad ones through ctx.Fail.
+    // Anything else: `set` receives the raw value and reports bad ones through ctx.Fail. A value
+    // that is a resource path (or a list of them) names its kind in `resource`.
     ComponentRegistration& Custom(std::string name,
-                                  std::function<void(T& component, const rapidjson::Value& value, const FieldContext& ctx)> set) {
-        type_->AddField(std::move(name), [set = std::move(set)](Component& c, const rapidjson::Value& v, const FieldContext& ctx) {
-            set(static_cast<T&>(c), v, ctx);
-        });
+                                  std::function<void(T& component, const rapidjson::Value& value, const FieldContext& ctx)> set,
+                                  ResourceKind resource = ResourceKind::None) {
+        type_->AddField(
+            std::move(name),
+            [set = std::move(set)](Component& c, const rapidjson::Value& v, const FieldContext& ctx) {
+                set(static_cast<T&>(c), v, ctx);
+            },
+            resource);
         return *this;
     }
 
 private:
     template <class Target, class Read>
-    ComponentRegistration& Bind(std::string name, Target target, Read read) {
+    ComponentRegistration& Bind(std::string name, Target target, ResourceKind resource, Read read) {
         static_assert(std::derived_from<T, typename FieldTarget<Target>::Class>,
                       "the field belongs to a class that the component does not derive from");
-        type_->AddField(std::move(name), [target, read = std::move(read)](Component& c, const rapidjson::Value& v,
-                                                                           const FieldContext& ctx) {
-            T& self = static_cast<T&>(c);
-            if constexpr (std::is_member_function_pointer_v<Target>) {
-                (self.*target)(read(v, ctx));
-            } else {
-                self.*target = read(v, ctx);
-            }
-        });
+        type_->AddField(
+            std::move(name),
+            [target, read = std::move(read)](Component& c, const rapidjson::Value& v, const FieldContext& ctx) {
+                T& self = static_cast<T&>(c);
+                if constexpr (std::is_member_function_pointer_v<Target>) {
+                    (self.*target)(read(v, ctx));
+                } else {
+                    self.*target = read(v, ctx);
+                }
+            },
+            resource);
         return *this;
     }
 

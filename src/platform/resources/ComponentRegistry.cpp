@@ -36,6 +36,14 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) const {
     return it == types_.end() ? nullptr : it->second.get();
 }
 
+void ComponentRegistry::MarkResourceField(std::string_view type, std::string_view field, ResourceKind kind) {
+    auto it = types_.find(type);
+    if (it == types_.end()) {
+        throw std::logic_error(fmt::format("ComponentRegistry: no component type \"{}\" to mark field \"{}\" of", type, field));
+    }
+    it->second->MarkResource(field, kind);
+}
+
 std::string ComponentRegistry::NameOf(std::type_index type) const {
     if (auto it = names_.find(type); it != names_.end()) return it->second;
     int status = 0;

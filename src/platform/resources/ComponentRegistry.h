@@ -14,6 +14,7 @@
 #include "platform/core/Transform.h"
 #include "platform/resources/ComponentRegistration.h"
 #include "platform/resources/ComponentType.h"
+#include "platform/resources/ResourceKind.h"
 
 namespace platform {
 
@@ -43,6 +44,10 @@ public:
     }
 
     const ComponentType* Find(std::string_view name) const;
+    // Declares that field `field` of the class registered as `type` holds resource paths of
+    // `kind`, for fields registered where their kind is not stated; throws std::logic_error
+    // when the class or the field is not registered.
+    void MarkResourceField(std::string_view type, std::string_view field, ResourceKind kind);
     // The name a class is registered under, else its C++ name (for error messages).
     std::string NameOf(std::type_index type) const;
     std::vector<std::string> typeNames() const;

@@ -9,6 +9,8 @@
 
 #include <rapidjson/document.h>
 
+#include "platform/resources/ResourceKind.h"
+
 namespace platform {
 
 class Component;
@@ -36,17 +38,29 @@ public:
     Component* FindOn(const GameObject& object) const { return finder_(object); }
 
     // Throws std::logic_error when the class already declares a field of that name.
-    void AddField(std::string name, Setter setter);
+    void AddField(std::string name, Setter setter, ResourceKind resource = ResourceKind::None);
     const Setter* FindField(std::string_view name) const;
     std::vector<std::string> fieldNames() const;
     void ClearFields() { fields_.clear(); }
 
+    // What the field's value names when it is a resource path (a string, or a list of them);
+    // None for other fields and for names the class does not declare.
+    ResourceKind ResourceOf(std::string_view field) const;
+    // Declares that a field already added holds resource paths of `kind`; throws
+    // std::logic_error for a field the class does not declare.
+    void MarkResource(std::string_view field, ResourceKind kind);
+
 private:
+    struct Field {
+        Setter setter;
+        ResourceKind resource = ResourceKind::None;
+    };
+
     std::string name_;
     std::type_index type_;
     Factory factory_;
     Finder finder_;
-    std::map<std::string, Setter, std::less<>> fields_;
+    std::map<std::string, Field, std::less<>> fields_;
 };
 
 }  // namespace platform

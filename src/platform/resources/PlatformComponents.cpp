@@ -23,9 +23,16 @@ void RegisterPlatformComponents() {
         .Field("size", &BoxCollider2D::SetSize)
         .Field("offset", &BoxCollider2D::SetOffset)
         .Field("isTrigger", &BoxCollider2D::SetIsTrigger);
-    registry.Register<BehaviorTree>("BehaviorTree").Field("tree", &BehaviorTree::SetTree);
+    registry.Register<BehaviorTree>("BehaviorTree").Field("tree", &BehaviorTree::SetTree, ResourceKind::Tree);
     RegisterAudioComponents();
     RegisterPresentationComponents();
+    // The presentation fields read plain text, so what that text names is stated here, where
+    // the engine layer's registration is complete.
+    registry.MarkResourceField("Animator", "controller", ResourceKind::Animator);
+    registry.MarkResourceField("SpriteRenderer", "sprite", ResourceKind::Picture);
+    registry.MarkResourceField("Image", "sprite", ResourceKind::Picture);
+    registry.MarkResourceField("TextMesh", "font", ResourceKind::Font);
+    registry.MarkResourceField("Text", "font", ResourceKind::Font);
 }
 
 }  // namespace platform

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,10 @@
 #include "engine/combat/Shootable.h"
 #include "engine/components/GoldSpawnable.h"
 #include "engine/entities/Statue.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SdlRenderer.h"
 #include "platform/resources/Prefab.h"
+#include "platform/ui/Screen.h"
 
 namespace engine::fieldtest {
 namespace {
@@ -136,6 +141,83 @@ TEST_F(StatueTest, TheLaserSweepsItsArcAndIsCutByAnEnemyInItsWay) {
     Frame();
     EXPECT_FALSE(LaserOf(statue).IsShooting());
     EXPECT_FALSE(ray->IsAlive());
+}
+
+// A 200 x 100 offscreen frame drawn at the end of every engine frame while it lives.
+struct OffscreenEye {
+    explicit OffscreenEye(platform::Engine& e) : engine(e), renderer(platform::SdlRenderer::CreateOffscreen(200, 100)) {
+        engine.SetRenderBackend(renderer.get());
+    }
+    ~OffscreenEye() {
+        engine.SetRenderBackend(nullptr);
+        platform::Screen::ResetToDefaults();
+    }
+    OffscreenEye(const OffscreenEye&) = delete;
+    OffscreenEye& operator=(const OffscreenEye&) = delete;
+
+    platform::Engine& engine;
+    std::unique_ptr<platform::SdlRenderer> renderer;
+};
+
+// The payout's text as the offscreen renderer draws it, on a camera looking at the statue's top.
+TEST_F(StatueTest, ThePayoutTextIsDrawnRisingAndFadesOutBeforeItGoes) {
+    platform::GameObject* lens = platform::GameObject::Create("Main Camera");
+    lens->transform().SetPosition({0.0f, 5.0f, -10.0f});
+    auto* camera = lens->AddComponent<platform::Camera>();
+    camera->SetOrthographicSize(2.5f);  // 20 pixels a unit, y from 2.5 (bottom row) to 7.5
+    camera->SetBackgroundColor(platform::Color::black());
+
+    Statue& statue = SpawnStatue(FactionType::Ally);
+    statue.SetAddGoldText(platform::Prefab::Parse(R"({"name": "AddGoldText", "components": [{"type": "TextMesh",
+        "text": "+100", "fontSize": 32, "characterSize": 0.3, "color": [1, 0.85, 0.2, 1], "anchor": "LowerCenter"}]})",
+                                                  "test gold text"));
+    // Rows of the frame (from the top) that the text lights, and how bright its brightest pixel is.
+    struct Shown {
+        int pixels = 0;
+        double row = 0.0;
+        int brightest = 0;
+    };
+    auto look = [](const platform::SdlRenderer& frame) {
+        Shown shown;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const int red = frame.PixelAt(x, y).r;
+                shown.brightest = std::max(shown.brightest, red);
+                if (red < 40) continue;
+                ++shown.pixels;
+                shown.row += y;
+            }
+        }
+        if (shown.pixels > 0) shown.row /= shown.pixels;
+        return shown;
+    };
+
+    // The spawner's timer is ready once its 20 s have passed since the statue joined.
+    for (int i = 0; i < 21 * 60; ++i) Frame();
+    const OffscreenEye eye(engine);
+    statue.Spawnable()->SetSkillAmount(5);
+    ASSERT_TRUE(statue.Spawnable()->Spawner()->BeginSpawn());
+    Frame();
+    ASSERT_EQ(incomes.size(), 1u);
+    Frame();  // the text appeared in the battle step, after the frame was drawn
+    const Shown first = look(*eye.renderer);
+    ASSERT_GT(first.pixels, 30) << "the text is drawn";
+    EXPECT_GT(first.brightest, 230);
+    EXPECT_NEAR(first.row, 50 + 20 * (5.0f - 4.0f) - 8, 8) << "just above the spawn point, 4 units up";
+
+    for (int i = 0; i < 50; ++i) Frame();
+    const Shown rising = look(*eye.renderer);
+    EXPECT_LT(rising.row, first.row - 8) << "it has risen";
+    EXPECT_GT(rising.brightest, 230) << "not faded in the first half";
+
+    for (int i = 0; i < 55; ++i) Frame();
+    const Shown fading = look(*eye.renderer);
+    EXPECT_LT(fading.row, rising.row);
+    EXPECT_LT(fading.brightest, first.brightest / 2) << "mostly faded near the end";
+    EXPECT_GT(fading.brightest, 0) << "but still there";
+
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_EQ(look(*eye.renderer).brightest, 0) << "gone";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <typeindex>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/combat/Arrow.h"
@@ -43,10 +45,14 @@
 #include "engine/world/Poolable.h"
 #include "platform/behavior/BehaviorTree.h"
 #include "platform/behavior/BehaviorTreeAsset.h"
+#include "engine/combat/Health.h"
+#include "engine/combat/HealthBar.h"
 #include "platform/render/Animator.h"
 #include "platform/render/AnimatorController.h"
 #include "platform/render/ParticleStyles.h"
+#include "platform/render/ParallaxLayer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace engine::templatetest {
 namespace {
@@ -96,6 +102,78 @@ TEST_F(TemplatesTest, EveryTemplateAnimatorAndTreeReads) {
                 EXPECT_EQ(frames[n].rfind(folder + stem + "/", 0), 0u) << frames[n];
                 EXPECT_TRUE(frames[n].ends_with("_" + std::to_string(n))) << frames[n];
             }
+        }
+    }
+}
+
+// Every bar of the shipping templates is drawn as the bar code expects: a sized bar over a
+// background, coloured by side and left-aligned at any fill.
+TEST_F(TemplatesTest, EveryHealthBarHasASizedBarOverItsBackground) {
+    int bars = 0;
+    for (const std::string& stem : FilesIn(Assets() / "Prefabs/Entities", ".json")) {
+        SCOPED_TRACE(stem);
+        platform::GameObject* copy = platform::Instantiate(*engine.resources().LoadPrefab("Prefabs/Entities/" + stem), &view->transform());
+        const auto* health = copy->GetComponent<Health>();
+        if (!health) continue;
+        ASSERT_NE(health->Bar(), nullptr);
+        HealthBar& bar = *health->Bar();
+        ASSERT_TRUE(bar.Background() && bar.Bar()) << "a bar needs its background and its bar";
+        ++bars;
+        EXPECT_NE(bar.Bar()->drawMode(), platform::SpriteDrawMode::Simple) << "the bar is sized to the health left";
+        EXPECT_GT(bar.Bar()->sortingOrder(), bar.Background()->sortingOrder());
+        bar.SetFaction(FactionType::Ally);
+        EXPECT_EQ(bar.Bar()->sprite(), HealthBar::AllyPicture);
+        bar.SetFaction(FactionType::Enemy);
+        EXPECT_EQ(bar.Bar()->sprite(), HealthBar::EnemyPicture);
+        const platform::Rect whole = bar.Background()->bounds();
+        bar.SetProgress(0.25f);
+        const platform::Rect quarter = bar.Bar()->bounds();
+        EXPECT_NEAR(quarter.width, whole.width * 0.25f, 1e-4f);
+        EXPECT_NEAR(quarter.x, whole.x, 1e-4f) << "left-aligned on the background";
+        EXPECT_NEAR(quarter.y + quarter.height * 0.5f, whole.y + whole.height * 0.5f, 1e-4f);
+    }
+    EXPECT_GE(bars, 18) << "every unit and both statues have a bar";
+}
+
+// With b = 1..6 the battle loads the four layers "Prefabs/Background/Layer1/near{b}" (nearest)
+// to "Layer4/farfaraway{b}"; each must lie behind everything else and cover the field as the
+// camera scrolls over it.
+TEST_F(TemplatesTest, BackgroundLayersLieBehindTheFieldAndCoverItWhileScrolling) {
+    int frontmost = std::numeric_limits<int>::max();
+    for (const std::string& stem : FilesIn(Assets() / "Prefabs/Entities", ".json")) {
+        platform::GameObject* copy = platform::Instantiate(*engine.resources().LoadPrefab("Prefabs/Entities/" + stem), &view->transform());
+        for (const auto* sprite : copy->GetComponentsInChildren<platform::SpriteRenderer>(true)) {
+            frontmost = std::min(frontmost, sprite->sortingOrder());
+        }
+    }
+    const char* names[] = {"near", "far", "faraway", "farfaraway"};
+    for (int set = 1; set <= 6; ++set) {
+        float lastFactor = -1.0f;
+        int lastOrder = frontmost;
+        for (int layer = 1; layer <= 4; ++layer) {
+            const std::string name = names[layer - 1] + std::to_string(set);
+            SCOPED_TRACE(name);
+            platform::GameObject* copy = nullptr;
+            ASSERT_NO_THROW(copy = platform::Instantiate(
+                                *engine.resources().LoadPrefab(fmt::format("Prefabs/Background/Layer{}/{}", layer, name))));
+            const auto* sprite = copy->GetComponent<platform::SpriteRenderer>();
+            const auto* parallax = copy->GetComponent<platform::ParallaxLayer>();
+            ASSERT_TRUE(sprite && parallax);
+            EXPECT_EQ(sprite->sprite(), fmt::format("Textures/Background/Layer{}/{}", layer, name));
+            EXPECT_LT(sprite->sortingOrder(), lastOrder) << "behind the field and the nearer layers";
+            EXPECT_GT(copy->transform().position().z, 0.0f);
+            EXPECT_GT(parallax->factor(), lastFactor) << "farther layers follow the camera more";
+            EXPECT_LT(parallax->factor(), 1.0f);
+            // Seen from a camera anywhere over a field 60 units long, half a wide screen (12
+            // units) to either side, a layer shows its x from -12 to 12 + 60 × (1 - factor).
+            const platform::Rect box = sprite->bounds();
+            EXPECT_LE(box.x, -12.0f);
+            EXPECT_GE(box.x + box.width, 12.0f + 60.0f * (1.0f - parallax->factor()));
+            EXPECT_LE(box.y, 0.0f);
+            EXPECT_GE(box.y + box.height, 10.0f) << "as high as the screen over the ground";
+            lastFactor = parallax->factor();
+            lastOrder = sprite->sortingOrder();
+            platform::DestroyImmediate(copy);
         }
     }
 }

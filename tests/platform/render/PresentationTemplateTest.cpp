@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParallaxLayer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PresentationTestSupport.h"
 #include "platform/render/SpriteRenderer.h"
@@ -37,6 +38,7 @@ protected:
             "Idle": {"frames": ["Textures/Units/Sword/idle_0", "Textures/Units/Sword/idle_1"], "fps": 6},
             "Walk": {"frames": ["Textures/Units/Sword/walk_0"]} }, "default": "Idle"})");
         WritePicture("Textures/Units/Sword/idle_0", 150, 200);
+        WritePicture("Textures/Units/Sword/Level1/idle_0", 200, 200);
     }
 
     GameObject* Build(const std::string& text) { return Instantiate(*Prefab::Parse(text, "Prefabs/Test/Presentation.json")); }
@@ -53,11 +55,12 @@ TEST_F(PresentationTemplateTest, EveryComponentLoadsWithItsFields) {
         "children": [
             {"name": "Body", "children": [ {"name": "Sprite", "components": [
                 {"type": "SpriteRenderer", "color": [1, 1, 1, 0.5], "flipX": true, "pivot": [0.5, 0],
-                 "sortingOrder": 3, "pixelsPerUnit": 50},
+                 "sortingOrder": 3, "pixelsPerUnit": 50, "skin": "Level1"},
                 {"type": "Animator", "controller": "Animators/Sword", "speed": 1.5} ]} ]},
             {"name": "Gold", "components": [ {"type": "TextMesh", "text": "+10", "fontSize": 30, "characterSize": 0.2,
                                              "color": [1, 0.9, 0], "anchor": "LowerCenter", "sortingOrder": 9} ]},
-            {"name": "Camera", "components": [ {"type": "Camera", "orthographicSize": 4.5, "backgroundColor": [0, 0, 0]} ]} ] })");
+            {"name": "Camera", "components": [ {"type": "Camera", "orthographicSize": 4.5, "backgroundColor": [0, 0, 0]} ]},
+            {"name": "Hills", "components": [ {"type": "ParallaxLayer", "factor": 0.55} ]} ] })");
 
     auto* sprite = unit->transform().Find("Body/Sprite")->GetComponent<SpriteRenderer>();
     auto* animator = unit->transform().Find("Body/Sprite")->GetComponent<Animator>();
@@ -65,7 +68,9 @@ TEST_F(PresentationTemplateTest, EveryComponentLoadsWithItsFields) {
     EXPECT_EQ(animator->currentState(), "Idle");
     EXPECT_FLOAT_EQ(animator->speed(), 1.5f);
     EXPECT_EQ(sprite->sprite(), "Textures/Units/Sword/idle_0");  // the animator's first frame
-    EXPECT_EQ(sprite->size(), (Vector2{3, 4}));  // 150 x 200 pixels at 50 per unit
+    EXPECT_EQ(sprite->skin(), "Level1");
+    EXPECT_EQ(sprite->picture(), "Textures/Units/Sword/Level1/idle_0");
+    EXPECT_EQ(sprite->size(), (Vector2{4, 4}));  // the skin's 200 x 200 pixels at 50 per unit
     EXPECT_EQ(sprite->color(), (Color{1, 1, 1, 0.5f}));
     EXPECT_TRUE(sprite->flipX());
     EXPECT_EQ(sprite->pivot(), (Vector2{0.5f, 0}));
@@ -96,6 +101,8 @@ TEST_F(PresentationTemplateTest, EveryComponentLoadsWithItsFields) {
     EXPECT_FLOAT_EQ(camera->orthographicSize(), 4.5f);
     EXPECT_EQ(camera->backgroundColor(), Color::black());
     EXPECT_EQ(Camera::main(), camera);
+
+    EXPECT_FLOAT_EQ(unit->transform().Find("Hills")->GetComponent<ParallaxLayer>()->factor(), 0.55f);
 }
 
 TEST_F(PresentationTemplateTest, ScreenUiLoadsWithItsFields) {
@@ -197,6 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadField{"unknown fill method", R"({"type": "Image", "fillMethod": "Diagonal"})", {"Image.fillMethod"}},
         BadField{"unknown alignment", R"({"type": "TextMesh", "anchor": "Middle"})", {"TextMesh.anchor"}},
         BadField{"zero duration", R"({"type": "ParticleSystem", "duration": 0})", {"ParticleSystem.duration"}},
+        BadField{"parallax factor given a name", R"({"type": "ParallaxLayer", "factor": "far"})", {"ParallaxLayer.factor"}},
         BadField{"zero reference", R"({"type": "Canvas", "referenceResolution": [0, 720]})", {"Canvas.referenceResolution"}},
         BadField{"unknown field", R"({"type": "RectTransform", "position": [1, 2]})", {"RectTransform.position", "anchorMin"}}));
 

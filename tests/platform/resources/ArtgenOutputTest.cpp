@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <SDL.h>
@@ -165,6 +166,49 @@ TEST_F(ArtgenOutputTest, AlliesAreBlueAndEnemiesRedInEveryState) {
     EXPECT_GT(pairs, 3) << "the data has ally/enemy twins (Sword/SwordEnemy, ...)";
 }
 
+// The skins the game dresses units and statues in ("Level1" for an upgraded swordsman, "Enemy2"
+// for its twin, "statue4" for the enemy's statue at level 4): each has pictures of its own that
+// look unlike the other tiers and keep their army's colour.
+TEST_F(ArtgenOutputTest, EverySkinTheGameUsesHasItsOwnLookInItsArmysColour) {
+    const auto animators = Animators(assets);
+    int kinds = 0;
+    for (const auto& [kind, states] : animators) {
+        const auto twin = animators.find(kind + "Enemy");
+        if (twin == animators.end() || kind.starts_with("ArcherTower")) continue;
+        ++kinds;
+        for (const auto& [side, prefix, blue] : {std::tuple{&states, "Level", true}, std::tuple{&twin->second, "Enemy", false}}) {
+            // Standing, where the armour shows rather than what the unit carries.
+            const auto idle = side->find("Idle");
+            const std::string& first = (idle != side->end() ? idle : side->begin())->second.front();
+            const std::size_t slash = first.rfind('/');
+            std::vector<Picture> looks;
+            looks.push_back(LoadGenerated(first));
+            for (int tier = 1; tier <= 3; ++tier) {
+                const std::string path = first.substr(0, slash + 1) + prefix + std::to_string(tier) + first.substr(slash);
+                Picture look = LoadGenerated(path);
+                if (!look || !looks.front()) continue;
+                if (blue) EXPECT_GT(Blueness(*look), 10) << path << " should read as the blue army";
+                else EXPECT_LT(Blueness(*look), -10) << path << " should read as the red army";
+                for (const auto& lower : looks) EXPECT_FALSE(lower && Same(*lower, *look)) << path << " looks like a lower tier";
+                looks.push_back(std::move(look));
+            }
+        }
+    }
+    EXPECT_GE(kinds, 6);
+
+    std::vector<Picture> statues;
+    for (const std::string skin : {"statue2", "statue3", "statue4", "statue5", "Level0", "Level1", "Level2", "Level3"}) {
+        Picture statue = LoadGenerated("Textures/Units/Statue/" + skin + "/idle_0");
+        if (!statue) continue;
+        for (const auto& other : statues) EXPECT_FALSE(Same(*other, *statue)) << skin << " repeats another statue";
+        statues.push_back(std::move(statue));
+    }
+    const Picture minion = LoadGenerated("Textures/Units/Minion/Enemy/idle_0");
+    if (minion) EXPECT_LT(Blueness(*minion), -10) << "the enemy's summons are not blue";
+    const Picture boss = LoadGenerated("Textures/Units/Boss/Enemy0/idle_0");
+    if (boss) EXPECT_LT(Blueness(*boss), -10) << "the enemy's boss is not blue";
+}
+
 TEST_F(ArtgenOutputTest, EveryAnimatedStateMoves) {
     for (const auto& [kind, states] : Animators(assets)) {
         for (const auto& [state, frames] : states) {
@@ -185,11 +229,11 @@ TEST_F(ArtgenOutputTest, SixBackgroundSetsWithAnOpaqueSkyAndSeeThroughNearLayers
     std::vector<Picture> skies;
     for (int set = 1; set <= 6; ++set) {
         const std::string n = std::to_string(set);
-        Picture sky = LoadGenerated("Prefabs/Background/Layer4/farfaraway" + n);
+        Picture sky = LoadGenerated("Textures/Background/Layer4/farfaraway" + n);
         ASSERT_TRUE(sky);
         EXPECT_EQ(CountAlpha(*sky, [](std::uint8_t a) { return a < 255; }), 0) << "the farthest layer " << n << " must hide what is behind it";
-        for (const std::string layer : {"Layer1/near", "Layer2/mid", "Layer3/far"}) {
-            const Picture picture = LoadGenerated("Prefabs/Background/" + layer + n);
+        for (const std::string layer : {"Layer1/near", "Layer2/far", "Layer3/faraway"}) {
+            const Picture picture = LoadGenerated("Textures/Background/" + layer + n);
             if (!picture) continue;
             EXPECT_GT(CountAlpha(*picture, [](std::uint8_t a) { return a == 0; }), picture->w * picture->h / 4)
                 << layer << n << " must let the layers behind show through";

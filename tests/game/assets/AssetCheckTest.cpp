@@ -1,0 +1,218 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "game/assets/AssetCheck.h"
+#include "game/services/AudioClipNames.h"
+#include "game/services/ConfigKey.h"
+#include "platform/core/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "support/TempFolder.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Write(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::vector<std::string> Lines(const AssetCheck::Result& result) {
+    std::vector<std::string> lines;
+    for (const auto& problem : result.problems) lines.push_back(problem.Line());
+    return lines;
+}
+
+std::string Joined(const AssetCheck::Result& result) {
+    std::string text;
+    for (const std::string& line : Lines(result)) text += line + "\n";
+    return text;
+}
+
+std::set<std::string> ClipNames() {
+    std::set<std::string> names;
+    for (const auto& cue : AudioClipNames::All()) names.insert(cue.names.begin(), cue.names.end());
+    return names;
+}
+
+// An assets folder holding just what the battle asks for by name: empty level and background
+// templates, empty configuration documents and an empty file for every clip (the check looks
+// for clips, it does not decode them). Nothing else is searched.
+class AssetCheckFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const std::string& path : AssetCheck::LevelTemplates()) Write(Root() / (path + ".json"), "{}");
+        for (const std::string& path : AssetCheck::BackgroundTemplates()) Write(Root() / (path + ".json"), "{}");
+        for (std::string_view key : ConfigKey::ResourceDocuments) Write(Root() / fmt::format("Configs/{}.json", key), "{}");
+        for (const std::string& name : ClipNames()) Write(Root() / "Audio" / (name + ".wav"), "");
+        engine.resources().SetRoot(Root());
+    }
+
+    const fs::path& Root() const { return folder.path(); }
+    std::size_t NamedResources() const {
+        return AssetCheck::LevelTemplates().size() + AssetCheck::BackgroundTemplates().size() +
+               ConfigKey::ResourceDocuments.size() + ClipNames().size();
+    }
+
+    testsupport::TempFolder folder{"wonderwar-assetcheck"};
+    platform::Engine engine;
+    // Loaders write what they could not read to the error log as well.
+    platform::ScopedLogCapture log;
+};
+
+TEST_F(AssetCheckFixture, CompleteFolderIsAllFoundAndExitsZero) {
+    const AssetCheck::Result result = AssetCheck::Run();
+    EXPECT_TRUE(result.ok()) << Joined(result);
+    EXPECT_EQ(result.checked, NamedResources());
+    EXPECT_EQ(result.Summary(), fmt::format("all {} resources found", NamedResources()));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(result.Print(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), result.Summary() + "\n");
+}
+
+TEST_F(AssetCheckFixture, TemplateWithMissingPictureAndTreeListsBothAndExitsOne) {
+    Write(Root() / "Trees/Scout.bt", "tree(\"Root\")\n    Patrol\n");
+    Write(Root() / "Textures/Units/Scout/flag_0.png", "");
+    Write(Root() / "Prefabs/Entities/Scout.json", R"({ "name": "Scout",
+        "components": [ {"type": "BehaviorTree", "tree": "Trees/Lost"} ],
+        "children": [
+          {"name": "Body", "children": [
+            {"name": "Sprite", "components": [{"type": "SpriteRenderer", "sprite": "Textures/Units/Scout/idle_0"}]},
+            {"name": "Flag", "components": [{"type": "SpriteRenderer", "sprite": "Textures/Units/Scout/flag_0"},
+                                            {"type": "BehaviorTree", "tree": "Trees/Scout"}]} ]} ] })");
+
+    const AssetCheck::Result result = AssetCheck::Run();
+    EXPECT_EQ(Lines(result),
+              (std::vector<std::string>{
+                  "missing tree Trees/Lost (Prefabs/Entities/Scout, object Scout, BehaviorTree.tree)",
+                  "missing picture Textures/Units/Scout/idle_0 (Prefabs/Entities/Scout, object Scout/Body/Sprite, "
+                  "SpriteRenderer.sprite)"}));
+    // The template itself, both trees and both pictures were looked for.
+    EXPECT_EQ(result.checked, NamedResources() + 5);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(result.Print(), 1);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed, Joined(result) + fmt::format("2 of {} resources missing, 0 cannot be loaded\n", result.checked));
+}
+
+// One fault added to the complete folder, and the one line that reports it: the whole line for
+// a missing resource, its start and a part of the loader's message for one that does not load.
+struct FaultCase {
+    const char* name;
+    std::function<void(const fs::path& root)> change;
+    std::string line;
+    std::string messagePart = {};
+};
+
+class AssetCheckFaultTest : public AssetCheckFixture, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(AssetCheckFaultTest, ReportsTheOneFault) {
+    GetParam().change(Root());
+    const AssetCheck::Result result = AssetCheck::Run();
+    const std::vector<std::string> lines = Lines(result);
+    if (GetParam().line.empty()) {
+        EXPECT_TRUE(result.ok()) << Joined(result);
+        return;
+    }
+    ASSERT_EQ(lines.size(), 1u) << Joined(result);
+    if (GetParam().messagePart.empty()) {
+        EXPECT_EQ(lines[0], GetParam().line);
+    } else {
+        EXPECT_EQ(lines[0].rfind(GetParam().line, 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(GetParam().messagePart), std::string::npos) << lines[0];
+    }
+}
+
+std::string Animator(const std::string& states) { return R"({"states": {)" + states + "}}"; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, AssetCheckFaultTest,
+    ::testing::Values(
+        FaultCase{"MalformedTemplate", [](const fs::path& r) { Write(r / "Prefabs/Entities/Bad.json", R"({"name": )"); },
+                  "cannot load template Prefabs/Entities/Bad: ", "malformed JSON at line 1"},
+        FaultCase{"UnknownComponent",
+                  [](const fs::path& r) { Write(r / "Prefabs/Entities/Odd.json", R"({"components": [{"type": "Nope"}]})"); },
+                  "cannot load template Prefabs/Entities/Odd: ", "unknown component type \"Nope\""},
+        FaultCase{"MissingNestedTemplate",
+                  [](const fs::path& r) {
+                      Write(r / "Prefabs/Entities/Outer.json", R"({"children": [{"prefab": "Prefabs/Entities/Gone"}]})");
+                  },
+                  "missing template Prefabs/Entities/Gone (Prefabs/Entities/Outer, object Outer/Gone, nested template)"},
+        FaultCase{"MissingTemplateField",
+                  [](const fs::path& r) {
+                      Write(r / "Prefabs/Entities/Unit.json",
+                            R"({"components": [{"type": "Dropper", "ghostTemplate": "Prefabs/Entities/NoGhost"}]})");
+                  },
+                  "missing template Prefabs/Entities/NoGhost (Prefabs/Entities/Unit, object Unit, Dropper.ghostTemplate)"},
+        FaultCase{"MissingAnimator",
+                  [](const fs::path& r) {
+                      Write(r / "Prefabs/Entities/Unit.json",
+                            R"({"children": [{"name": "Sprite", "components": [{"type": "Animator", "controller": "Animators/Gone"}]}]})");
+                  },
+                  "missing animator Animators/Gone (Prefabs/Entities/Unit, object Unit/Sprite, Animator.controller)"},
+        FaultCase{"MissingFrame",
+                  [](const fs::path& r) {
+                      Write(r / "Textures/Walker/idle_0.png", "");
+                      Write(r / "Animators/Walker.json",
+                            Animator(R"("Idle": {"frames": ["Textures/Walker/idle_0", "Textures/Walker/idle_1"]})"));
+                  },
+                  "missing picture Textures/Walker/idle_1 (Animators/Walker, state Idle)"},
+        FaultCase{"FrameNamedByManyStates",
+                  [](const fs::path& r) {
+                      Write(r / "Animators/Many.json", Animator(R"("A": {"frames": ["Textures/X"]}, "B": {"frames": ["Textures/X"]},
+                                                                   "C": {"frames": ["Textures/X"]}, "D": {"frames": ["Textures/X"]})"));
+                  },
+                  "missing picture Textures/X (Animators/Many, state A; Animators/Many, state B; Animators/Many, state C; "
+                  "and 1 more)"},
+        FaultCase{"MalformedAnimator", [](const fs::path& r) { Write(r / "Animators/Broken.json", R"({"states": {}})"); },
+                  "cannot load animator Animators/Broken: ", "states"},
+        FaultCase{"MalformedTree", [](const fs::path& r) { Write(r / "Trees/Bad.bt", "tree(\"Root\")\n\tIdle\n"); },
+                  "cannot load tree Trees/Bad: ", "tab in indentation"},
+        FaultCase{"MalformedConfig", [](const fs::path& r) { Write(r / "Configs/level_mode.json", "{"); },
+                  "cannot load config Configs/level_mode: ", "not valid JSON"},
+        FaultCase{"MissingConfig", [](const fs::path& r) { fs::remove(r / "Configs/iap_config.json"); },
+                  "missing config Configs/iap_config (configuration documents)"},
+        FaultCase{"MissingBackground", [](const fs::path& r) { fs::remove(r / "Prefabs/Background/Layer3/faraway4.json"); },
+                  "missing template Prefabs/Background/Layer3/faraway4 (background templates)"},
+        FaultCase{"MissingLevel", [](const fs::path& r) { fs::remove(r / "Prefabs/Levels/LevelBoss.json"); },
+                  "missing template Prefabs/Levels/LevelBoss (level templates)"},
+        FaultCase{"MissingClip", [](const fs::path& r) { fs::remove(r / "Audio/UISFX_Tap.wav"); },
+                  "missing clip Audio/UISFX_Tap (clip table, cue Tap)"},
+        FaultCase{"ClipInAnotherFormatIsFound",
+                  [](const fs::path& r) {
+                      fs::rename(r / "Audio/UISFX_Tap.wav", r / "Audio/UISFX_Tap.ogg");
+                  },
+                  ""},
+        FaultCase{"PictureWithItsExtensionIsFound",
+                  [](const fs::path& r) {
+                      Write(r / "Textures/Sign.png", "");
+                      Write(r / "Prefabs/Entities/Sign.json",
+                            R"({"components": [{"type": "SpriteRenderer", "sprite": "Textures/Sign.png"}]})");
+                  },
+                  ""}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+// The real game data with the pictures and sounds this build tree generates.
+TEST(AssetCheckTest, ShippedAssetsAreComplete) {
+    platform::Engine engine;
+    platform::ScopedLogCapture log;
+    bool generated = false;
+    for (const auto& folder : engine.resources().fallbackRoots()) {
+        generated = generated || (fs::is_directory(folder / "Textures") && fs::is_directory(folder / "Audio"));
+    }
+    ASSERT_TRUE(generated) << "no generated pictures and sounds next to " << engine.resources().root();
+    const AssetCheck::Result result = AssetCheck::Run();
+    EXPECT_TRUE(result.ok()) << Joined(result) << result.Summary();
+}
+
+}  // namespace
+}  // namespace game
