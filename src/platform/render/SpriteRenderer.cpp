@@ -22,16 +22,18 @@ bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 void SpriteRenderer::SetSprite(std::string path) {
     if (path == sprite_) return;
     sprite_ = std::move(path);
-    ChoosePicture();
+    pictureChosen_ = false;
 }
 
 void SpriteRenderer::SetSkin(std::string skin) {
     if (skin == skin_) return;
     skin_ = std::move(skin);
-    ChoosePicture();
+    pictureChosen_ = false;
 }
 
-void SpriteRenderer::ChoosePicture() {
+void SpriteRenderer::ChoosePicture() const {
+    if (pictureChosen_) return;
+    pictureChosen_ = true;
     picture_ = skin_.empty() ? sprite_ : SkinnedPicture::Resolve(sprite_, skin_);
     if (auto pixels = PictureSizes::PixelSize(picture_)) pictureSize_ = *pixels;
 }
@@ -59,12 +61,13 @@ void SpriteRenderer::SetPictureSize(Vector2 pixels) {
     if (!Finite(pixels) || pixels.x < 0.0f || pixels.y < 0.0f) {
         throw std::invalid_argument(fmt::format("SpriteRenderer: picture size ({}, {}) must be 0 or more", pixels.x, pixels.y));
     }
+    ChoosePicture();
     pictureSize_ = pixels;
 }
 
 Vector2 SpriteRenderer::size() const {
     if (drawMode_ != SpriteDrawMode::Simple) return size_;
-    return pictureSize_ / pixelsPerUnit_;
+    return pictureSize() / pixelsPerUnit_;
 }
 
 Rect SpriteRenderer::bounds() const {

@@ -19,16 +19,20 @@ public:
 
     // Resource path of the picture asked for ("Textures/Units/Sword/idle_0"); empty draws nothing.
     const std::string& sprite() const { return sprite_; }
-    // Also looks up the picture's pixel size from its file (PictureSizes); a picture that is
-    // not found keeps the last size known.
+    // The picture's pixel size comes from its file (PictureSizes) once it is needed; a picture
+    // that is not found keeps the last size known.
     void SetSprite(std::string path);
     // The look's skin ("Level2"): pictures are taken from the skin's folder where it has them
     // (SkinnedPicture), so an animator's frames follow the skin too. Empty is no skin.
     const std::string& skin() const { return skin_; }
     void SetSkin(std::string skin);
     // The picture actually drawn: the sprite in the skin when that picture exists, else the
-    // sprite itself. Chosen when the sprite or the skin is set.
-    const std::string& picture() const { return picture_; }
+    // sprite itself. Looked up when first asked for after the sprite or the skin changed, so a
+    // battle nobody draws never touches the picture files.
+    const std::string& picture() const {
+        ChoosePicture();
+        return picture_;
+    }
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     bool flipX() const { return flipX_; }
@@ -52,7 +56,10 @@ public:
     void SetSize(Vector2 size);
 
     // The picture's size in pixels: from its file, or as the backend set it; zero when unknown.
-    Vector2 pictureSize() const { return pictureSize_; }
+    Vector2 pictureSize() const {
+        ChoosePicture();
+        return pictureSize_;
+    }
     // For the backend once it has loaded the picture. Throws std::invalid_argument when negative.
     void SetPictureSize(Vector2 pixels);
     // Drawn size in local units before the transform's scale: the picture's size in field units,
@@ -62,11 +69,12 @@ public:
     Rect bounds() const;
 
 private:
-    void ChoosePicture();
+    void ChoosePicture() const;
 
     std::string sprite_;
     std::string skin_;
-    std::string picture_;
+    mutable std::string picture_;
+    mutable bool pictureChosen_ = true;
     Color color_ = Color::white();
     bool flipX_ = false;
     bool flipY_ = false;
@@ -75,7 +83,7 @@ private:
     float pixelsPerUnit_ = kDefaultPixelsPerUnit;
     SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
     Vector2 size_{1.0f, 1.0f};
-    Vector2 pictureSize_{};
+    mutable Vector2 pictureSize_{};
 };
 
 }  // namespace platform
