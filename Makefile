@@ -4,7 +4,7 @@ RELEASE_DIR := build/release
 ASAN_DIR := build/asan
 CMAKE_FLAGS := -G Ninja -Wno-dev
 
-.PHONY: all deps configure build play sim test test-release test-asan bench clean
+.PHONY: all deps configure build play sim sweep test test-release test-asan bench clean
 
 all: build
 
@@ -20,11 +20,17 @@ $(ASAN_DIR)/build.ninja: | deps
 build: deps $(RELEASE_DIR)/build.ninja
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
+# Until the game has a window, a battle of the first level played by the autopilot.
 play: build
-	$(RELEASE_DIR)/src/app/wonderwar
+	$(RELEASE_DIR)/src/app/wonderwar-sim --level 1 --autopilot balanced --progress-every 10
 
 sim: build
 	$(RELEASE_DIR)/src/app/wonderwar-sim $(ARGS)
+
+# Every level once with the balanced autopilot; SWEEP_SECONDS caps each battle.
+SWEEP_SECONDS ?= 300
+sweep: build
+	SWEEP_SECONDS=$(SWEEP_SECONDS) SWEEP_JOBS=$(JOBS) scripts/sweep $(RELEASE_DIR)/src/app/wonderwar-sim
 
 test-release: deps $(RELEASE_DIR)/build.ninja
 	cmake --build $(RELEASE_DIR) -j $(JOBS)

@@ -282,6 +282,7 @@ engine::Statue* LevelView::StatueOf(FactionType factionType) const {
 }
 
 void LevelView::OnGold(FactionType factionType, std::int32_t amount) {
+    if (observer_.GoldIncome) observer_.GoldIncome(factionType, amount);
     engine::IGoldManager::GoldArray golds = goldManager_->Golds();
     if (factionType == FactionType::Ally) {
         golds[0] += amount;
@@ -477,6 +478,7 @@ engine::Entity* LevelView::CreateNewEntity(EntityType entityType, FactionType fa
             faction->SetSkinWithSkill(skillManager_->GetTotalSkill(*entity, factionType));
         }
     }
+    if (observer_.UnitCreated) observer_.UnitCreated(*entity, factionType);
     return entity;
 }
 
@@ -516,6 +518,7 @@ engine::Entity* LevelView::CreateNewArcherTower(FactionType factionType) {
     // The ally's upgrade lists are keyed by kind, so an enemy tower only takes entries made
     // for ArcherTowerEnemy.
     skillManager_->ApplyAllySkill(*tower);
+    if (observer_.UnitCreated) observer_.UnitCreated(*tower, factionType);
     return tower;
 }
 

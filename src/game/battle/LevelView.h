@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/strategy/CreatorConfig.h"
@@ -13,6 +14,7 @@
 #include "engine/world/FactionType.h"
 #include "engine/world/FixedStepDriver.h"
 #include "engine/world/LevelMode.h"
+#include "game/battle/BattleObserver.h"
 #include "game/battle/SceneCallback.h"
 #include "game/battle/SoldierCountCallback.h"
 #include "platform/core/Component.h"
@@ -131,6 +133,9 @@ public:
     const std::vector<platform::Ref<engine::ArcherTower>>& ArcherTowers(engine::FactionType factionType) const;
     std::size_t RetreatedSoldiers(engine::FactionType factionType) const;
 
+    // Replaces the watcher; it may be set before or after Initialize.
+    void SetObserver(BattleObserver observer) { observer_ = std::move(observer); }
+
     // Editor values.
     std::vector<int> Golds{};
     int maxSoldier = 0;
@@ -170,6 +175,7 @@ private:
 
     SceneCallback sceneCallback_{};
     SoldierCountCallback soldierCountCallback_{};
+    BattleObserver observer_{};
     std::map<engine::EntityType, CreateButton*> createButtons_{};
     std::array<CreatorMap, 2> creators_{};
     std::array<std::vector<engine::EntityType>, 2> createQueue_{};

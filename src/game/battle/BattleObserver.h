@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/world/FactionType.h"
+
+namespace engine {
+class Entity;
+}
+
+namespace game {
+
+// What a watcher of a battle hears that the level scene does not need: every unit the battle
+// view makes and every gold income. Either entry may be empty.
+struct BattleObserver {
+    // A unit or archer tower was made and registered for `side`.
+    std::function<void(engine::Entity& unit, engine::FactionType side)> UnitCreated;
+    // `side` earned `amount` gold (a miner's delivery or a statue's payout).
+    std::function<void(engine::FactionType side, std::int32_t amount)> GoldIncome;
+};
+
+}  // namespace game

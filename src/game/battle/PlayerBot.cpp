@@ -1,0 +1,239 @@
+#include "game/battle/PlayerBot.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/manager/MatchPoint.h"
+#include "engine/world/BoosterType.h"
+#include "engine/world/ControlCommand.h"
+#include "engine/world/Entity.h"
+#include "engine/world/FactionType.h"
+#include "engine/world/LevelMode.h"
+#include "game/battle/BattleSession.h"
+
+namespace game {
+
+using engine::ControlCommand;
+using engine::EntityType;
+using engine::FactionType;
+
+namespace {
+
+constexpr EntityType kFighters[] = {EntityType::Sword, EntityType::Archer, EntityType::Spear, EntityType::Wizard,
+                                    EntityType::Giant};
+
+constexpr engine::BoosterType kBoosters[] = {engine::BoosterType::MinerHarder,  engine::BoosterType::SwordRage,
+                                             engine::BoosterType::Healer,       engine::BoosterType::RainArrow,
+                                             engine::BoosterType::SpearMadness, engine::BoosterType::GoldenSpear,
+                                             engine::BoosterType::StatueTurret, engine::BoosterType::Griffon};
+
+// A retreat lasts at least this long, so the army reaches its base before it turns again.
+constexpr double kShortestRetreat = 4.0;
+// A retreat that has not restored the odds by then ends anyway: sheltering forever loses too.
+constexpr double kLongestRetreat = 15.0;
+// At most one booster in this many seconds, so a stock is not burnt in one moment.
+constexpr double kBoosterSpacing = 3.0;
+
+// Own strength over the enemy's; an enemy with no fighters is beaten by any army.
+float Odds(const engine::MatchPoint& points) {
+    if (points.EnemyPoints <= 0.0f) return points.AllyPoints > 0.0f ? std::numeric_limits<float>::infinity() : 1.0f;
+    return points.AllyPoints / points.EnemyPoints;
+}
+
+bool IsFighter(EntityType kind) { return kind != EntityType::Miner && kind != EntityType::ArcherTower; }
+
+}  // namespace
+
+std::optional<PlayerBot::Autopilot> PlayerBot::ParseAutopilot(std::string_view text) {
+    if (text == "idle") return Autopilot::Idle;
+    if (text == "balanced") return Autopilot::Balanced;
+    if (text == "rush") return Autopilot::Rush;
+    if (text == "turtle") return Autopilot::Turtle;
+    return std::nullopt;
+}
+
+std::string_view PlayerBot::ToString(Autopilot autopilot) {
+    switch (autopilot) {
+        case Autopilot::Idle: return "idle";
+        case Autopilot::Balanced: return "balanced";
+        case Autopilot::Rush: return "rush";
+        case Autopilot::Turtle: return "turtle";
+    }
+    throw std::invalid_argument("PlayerBot: unknown autopilot");
+}
+
+PlayerBot::Plan PlayerBot::PlanOf(Autopilot autopilot) {
+    Plan plan;
+    switch (autopilot) {
+        case Autopilot::Idle: break;
+        case Autopilot::Balanced:
+            plan.miners = 5;
+            plan.mix = {3, 2, 2, 1, 1};
+            plan.attackArmy = 8;
+            plan.attackRatio = 1.5f;
+            plan.fullArmyRatio = 0.7f;
+            plan.holdRatio = 0.9f;
+            plan.retreatRatio = 0.5f;
+            plan.maxQueue = 3;
+            plan.lastCallTime = 300.0;
+            break;
+        case Autopilot::Rush:
+            plan.miners = 3;
+            plan.mix = {3, 1, 1, 0, 0};
+            plan.attackArmy = 4;
+            plan.attackRatio = 1.0f;
+            plan.fullArmyRatio = 0.5f;
+            plan.holdRatio = 0.6f;
+            plan.retreatRatio = 0.3f;
+            plan.maxQueue = 2;
+            plan.lastCallTime = 120.0;
+            break;
+        case Autopilot::Turtle:
+            plan.miners = 8;
+            plan.mix = {2, 3, 3, 2, 2};
+            plan.attackArmy = 16;
+            plan.attackRatio = 2.0f;
+            plan.fullArmyRatio = 0.9f;
+            plan.holdRatio = 1.2f;
+            plan.retreatRatio = 0.6f;
+            plan.maxQueue = 3;
+            plan.lastCallTime = 420.0;
+            break;
+    }
+    return plan;
+}
+
+PlayerBot::PlayerBot(BattleSession& session, Autopilot autopilot)
+    : session_(session), autopilot_(autopilot), plan_(PlanOf(autopilot)) {}
+
+void PlayerBot::Update() {
+    if (autopilot_ == Autopilot::Idle || session_.Finished()) return;
+    if (session_.BattleTime() < nextDecision_) return;
+    nextDecision_ += DecisionInterval;
+    ++decisions_;
+    Decide();
+}
+
+void PlayerBot::Decide() {
+    if (Buy()) ++purchases_;
+    Command();
+    if (session_.AllyCommand() == ControlCommand::Attack) FireBoosters();
+}
+
+bool PlayerBot::Buy() {
+    if (session_.IsArmyFull()) return false;
+    const std::vector<EntityType>& queue = session_.View().CreateQueue(FactionType::Ally);
+    if (queue.size() >= plan_.maxQueue) return false;
+
+    // What the army has and has ordered, by kind.
+    std::int32_t miners = 0;
+    std::array<std::int32_t, kFighterKinds> fighters{};
+    auto count = [&](EntityType kind) {
+        if (kind == EntityType::Miner) ++miners;
+        for (std::size_t i = 0; i < kFighterKinds; ++i) {
+            if (kFighters[i] == kind) ++fighters[i];
+        }
+    };
+    for (const engine::Entity* unit : session_.Units(FactionType::Ally)) count(unit->Type());
+    for (EntityType kind : queue) count(kind);
+
+    const std::int32_t gold = session_.Gold(FactionType::Ally);
+    const bool threatened = Odds(session_.MatchPoints()) < 1.0f;
+    auto affordable = [&](EntityType kind) {
+        return session_.IsCreateButtonShown(kind) && gold >= session_.Cost(kind);
+    };
+
+    // Miners first unless the enemy is at the door: gold now is units later.
+    const bool noDefenders = std::all_of(fighters.begin(), fighters.end(), [](std::int32_t n) { return n == 0; });
+    if (miners < plan_.miners && !(threatened && noDefenders)) {
+        if (affordable(EntityType::Miner)) return session_.OnCreateButtonClicked(EntityType::Miner);
+        if (!threatened) return false;
+    }
+
+    // The fighter kind furthest behind its share of the mix; ties go to the cheaper kind.
+    std::optional<std::size_t> wanted;
+    for (std::size_t i = 0; i < kFighterKinds; ++i) {
+        if (plan_.mix[i] == 0 || !session_.IsCreateButtonShown(kFighters[i])) continue;
+        if (!wanted) {
+            wanted = i;
+            continue;
+        }
+        // Compare fighters[i] / mix[i] with fighters[w] / mix[w] without division.
+        const std::size_t w = *wanted;
+        if (fighters[i] * plan_.mix[w] < fighters[w] * plan_.mix[i]) wanted = i;
+    }
+    if (!wanted) return false;
+    if (affordable(kFighters[*wanted])) return session_.OnCreateButtonClicked(kFighters[*wanted]);
+    // Saving up for a dear unit is a luxury of a side that is not being pushed back.
+    if (!threatened) return false;
+    for (EntityType kind : kFighters) {
+        if (affordable(kind)) return session_.OnCreateButtonClicked(kind);
+    }
+    return false;
+}
+
+void PlayerBot::Command() {
+    const float odds = Odds(session_.MatchPoints());
+    const double now = session_.BattleTime();
+    std::int32_t fighters = 0;
+    for (const engine::Entity* unit : session_.Units(FactionType::Ally)) {
+        if (IsFighter(unit->Type())) ++fighters;
+    }
+    const bool survive = session_.Mode() == engine::LevelMode::Defense;
+    const bool lastCall = session_.TimeRemaining().has_value() && now >= plan_.lastCallTime && fighters > 0;
+    // A full army cannot grow, so waiting for better odds only gives the enemy time.
+    const bool armyFull = session_.ArmyCount() >= session_.MaxSoldier() - 1;
+    const bool noEnemy = session_.MatchPoints().EnemyPoints <= 0.0f;
+
+    switch (session_.AllyCommand()) {
+        case ControlCommand::Attack:
+            if (lastCall) return;
+            if (odds < plan_.retreatRatio) {
+                retreatSince_ = now;
+                Give(&BattleSession::OnRetreatButtonClicked);
+            } else if (odds < plan_.holdRatio && !armyFull) {
+                Give(&BattleSession::OnDefenseButtonClicked);
+            }
+            return;
+        case ControlCommand::Defense: {
+            // Retreating from a defence would only stop the miners; the base holds better.
+            if (survive || fighters == 0) return;
+            const bool strong = fighters >= plan_.attackArmy && odds >= plan_.attackRatio;
+            const bool crowded = armyFull && odds >= plan_.fullArmyRatio;
+            const bool open = noEnemy && fighters * 2 >= plan_.attackArmy;
+            if (lastCall || strong || crowded || open) Give(&BattleSession::OnAttackButtonClicked);
+            return;
+        }
+        case ControlCommand::Retreat: {
+            const double retreating = now - retreatSince_;
+            if (retreating >= kLongestRetreat || (retreating >= kShortestRetreat && odds >= plan_.holdRatio)) {
+                Give(&BattleSession::OnDefenseButtonClicked);
+            }
+            return;
+        }
+    }
+}
+
+void PlayerBot::Give(void (BattleSession::*button)()) {
+    (session_.*button)();
+    ++commands_;
+}
+
+void PlayerBot::FireBoosters() {
+    const double now = session_.BattleTime();
+    if (now - lastBoosterTime_ < kBoosterSpacing) return;
+    for (engine::BoosterType booster : kBoosters) {
+        if (session_.BoostersOwned(booster) < 1) continue;
+        // A booster whose effect still runs would only lengthen it; a fresh one does more.
+        const std::optional<float> progress = session_.BoosterProgress(booster);
+        if (progress && *progress < 1.0f) continue;
+        if (session_.OnBoosterClicked(booster)) {
+            ++boostersFired_;
+            lastBoosterTime_ = now;
+            return;
+        }
+    }
+}
+
+}  // namespace game

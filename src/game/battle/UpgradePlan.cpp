@@ -1,0 +1,123 @@
+#include "game/battle/UpgradePlan.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/core.h>
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "engine/strategy/EntitySkill.h"
+#include "engine/strategy/SkillConfig.h"
+#include "engine/world/EntityType.h"
+
+namespace game {
+
+namespace {
+
+// Line and column (from 1) of a byte offset, so a syntax error points where an editor does.
+std::string Place(std::string_view text, std::size_t offset) {
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return fmt::format("line {}, column {}", line, column);
+}
+
+std::string PlayerKinds(const engine::SkillConfig& skills) {
+    std::string names;
+    for (const auto& [kind, entry] : skills.EntitySkills()) {
+        if (engine::IsEnemyTwin(kind)) continue;
+        if (!names.empty()) names += ", ";
+        names += engine::ToString(kind);
+    }
+    return names;
+}
+
+}  // namespace
+
+UpgradePlan::SkillList UpgradePlan::Load(const std::filesystem::path& file, const engine::SkillConfig& skills) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw UpgradePlanError(fmt::format("upgrade file {}: cannot be read", file.string()));
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) throw UpgradePlanError(fmt::format("upgrade file {}: reading failed", file.string()));
+    return Parse(text.str(), file.string(), skills);
+}
+
+UpgradePlan::SkillList UpgradePlan::Parse(std::string_view text, std::string_view source,
+                                          const engine::SkillConfig& skills) {
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseFullPrecisionFlag>(text.data(), text.size());
+    if (document.HasParseError()) {
+        std::string_view reason = rapidjson::GetParseError_En(document.GetParseError());
+        if (!reason.empty() && reason.back() == '.') reason.remove_suffix(1);
+        throw UpgradePlanError(
+            fmt::format("upgrade file {}: {} at {}", source, reason, Place(text, document.GetErrorOffset())));
+    }
+    if (!document.IsObject()) {
+        throw UpgradePlanError(fmt::format(
+            "upgrade file {}: expected one object of unit kinds to upgrade levels, e.g. {{\"Sword\": [2, 1]}}",
+            source));
+    }
+    SkillList list;
+    for (const auto& member : document.GetObject()) {
+        const std::string name(member.name.GetString(), member.name.GetStringLength());
+        const std::optional<engine::EntityType> kind = engine::TryParseEntityType(name);
+        const engine::EntitySkill* entry = kind && !engine::IsEnemyTwin(*kind) ? skills.Find(*kind) : nullptr;
+        if (!entry) {
+            throw UpgradePlanError(
+                fmt::format("upgrade file {}: member \"{}\" is no unit kind the player upgrades ({})", source, name,
+                            PlayerKinds(skills)));
+        }
+        if (list.count(*kind))
+            throw UpgradePlanError(fmt::format("upgrade file {}: member \"{}\" appears twice", source, name));
+        const std::size_t slots = std::min<std::size_t>(entry->Skills().size(), 4);
+        if (!member.value.IsArray() || member.value.Size() > slots) {
+            throw UpgradePlanError(fmt::format("upgrade file {}: member \"{}\" must be an array of at most {} levels",
+                                               source, name, slots));
+        }
+        UpgradeManager::SkillLevels levels{};
+        for (rapidjson::SizeType i = 0; i < member.value.Size(); ++i) {
+            const rapidjson::Value& value = member.value[i];
+            const engine::Skill& skill = entry->Skills()[i];
+            if (!value.IsInt() || value.GetInt() < 0 || value.GetInt() > skill.Max) {
+                throw UpgradePlanError(
+                    fmt::format("upgrade file {}: member \"{}[{}]\" ({}) must be a whole level from 0 to {}", source,
+                                name, i, skill.Name, skill.Max));
+            }
+            levels[i] = value.GetInt();
+        }
+        list.emplace(*kind, levels);
+    }
+    return list;
+}
+
+std::string UpgradePlan::Record(const SkillList& list) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartObject();
+    writer.Key("SkillList");
+    writer.StartObject();
+    for (const auto& [kind, levels] : list) {
+        const std::string_view name = engine::ToString(kind);
+        writer.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+        writer.StartArray();
+        for (std::int32_t level : levels) writer.Int(level);
+        writer.EndArray();
+    }
+    writer.EndObject();
+    writer.EndObject();
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "game/services/UpgradeManager.h"
+
+namespace engine {
+class SkillConfig;
+}
+
+namespace game {
+
+// A bad upgrade file; the message names the file and the member.
+class UpgradePlanError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The upgrades a simulated player owns, written by hand as one JSON object: a member per unit
+// kind the player can upgrade, holding the levels of its upgrade slots in order, e.g.
+// {"Sword": [2, 1], "Miner": [3, 0, 1]}. Slots left out are at level 0; every level lies between
+// 0 and the slot's maximum in "entity_skills".
+class UpgradePlan final {
+public:
+    using SkillList = UpgradeManager::SkillList;
+
+    UpgradePlan() = delete;
+
+    // Throws UpgradePlanError naming `file` when it cannot be read or holds a bad plan.
+    static SkillList Load(const std::filesystem::path& file, const engine::SkillConfig& skills);
+    // `source` names the text in errors.
+    static SkillList Parse(std::string_view text, std::string_view source, const engine::SkillConfig& skills);
+    // The upgrade store's saved record holding exactly `list`.
+    static std::string Record(const SkillList& list);
+};
+
+}  // namespace game
