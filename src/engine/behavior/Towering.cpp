@@ -191,7 +191,9 @@ void Towering::StopFighting() {
         if (prepare && receiver && dealer) prepare->RemoveMatch(*receiver, *dealer);
     }
     enemy_.Reset();
-    state_ = TowerState::Idle;
+    // A fight ending late, from the fight manager, does not end a retreat: the tower may already
+    // stand in its rear area, and a second walk home would take it off the field.
+    if (state_ != TowerState::Retreat) state_ = TowerState::Idle;
 }
 
 void Towering::ReachRearArea() {

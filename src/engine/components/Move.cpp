@@ -15,6 +15,7 @@
 #include "engine/combat/GeneratePoints.h"
 #include "engine/combat/HasBody.h"
 #include "engine/components/SkeletalAnimation.h"
+#include "engine/world/IEntityManager.h"
 #include "engine/world/Updater.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -70,6 +71,7 @@ void Move::OnUpdate(float /*delta*/) {
     if (isMoving_) {
         const platform::Vector3 p = own.localPosition();
         own.SetLocalPosition({p.x, p.y, p.y});
+        KeepOnTheField();
     }
     if (isMoveToDestination_) {
         if (DistanceXY::DistancePower2(own.localPosition(), destinationPosition_) <= kArrivalDistanceSquared) {
@@ -86,6 +88,26 @@ void Move::OnUpdate(float /*delta*/) {
                 MoveBackward();
             }
         }
+    }
+}
+
+void Move::KeepOnTheField() {
+    // Nothing on the field is worth walking past the far side of either base area: a unit sent
+    // further (a miner with no mine left, a defender chasing one) stops at the edge instead of
+    // leaving the battle for good.
+    IEntityManager* world = EntityManager();
+    const platform::Transform* left = world ? world->LeftBasePoint() : nullptr;
+    const platform::Transform* right = world ? world->RightBasePoint() : nullptr;
+    platform::Rigidbody2D* rigidbody = rigidbody_.Get();
+    if (!left || !right || !rigidbody) return;
+    const float minX = left->localPosition().x - kFieldMargin;
+    const float maxX = right->localPosition().x + kFieldMargin;
+    platform::Transform& own = transform();
+    const platform::Vector3 p = own.localPosition();
+    const platform::Vector2 v = rigidbody->velocity();
+    if ((p.x <= minX && v.x < 0.0f) || (p.x >= maxX && v.x > 0.0f)) {
+        rigidbody->SetVelocity({0.0f, v.y});
+        own.SetLocalPosition({p.x < minX ? minX : (p.x > maxX ? maxX : p.x), p.y, p.z});
     }
 }
 

@@ -69,10 +69,14 @@ public:
 
     void Awake() override;
 
+    // How far past a base point a unit may walk: to the outer edge of the area behind the base.
+    static constexpr float kFieldMargin = 6.0f;
+
 private:
     void Begin();
     void CacheComponents();
     void OnUpdate(float delta);
+    void KeepOnTheField();
 
     void MoveForward();
     void MoveBackward();

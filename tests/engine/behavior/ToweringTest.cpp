@@ -111,6 +111,12 @@ TEST_F(ToweringTest, RetreatHoldsTheSidesTowersAndStopsAtTheRearArea) {
     listener.OnCollisionEntered(tower, rear, {}, world);
     EXPECT_TRUE(Get<Move>(tower).IsStanding());
     EXPECT_EQ(AnimatorOf(tower).currentState(), "Idle");
+
+    // The fight manager drops the old match late: the tower stays home, still retreating, so
+    // its tree does not send it home a second time from inside its rear area.
+    towering.StopFighting();
+    EXPECT_TRUE(towering.IsRetreat());
+    EXPECT_EQ(towering.Enemy(), nullptr);
 }
 
 TEST_F(ToweringTest, WalksToItsPostAndStandsThereFacingTheEnemy) {

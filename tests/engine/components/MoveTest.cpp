@@ -106,6 +106,39 @@ TEST_F(MoveTest, JoiningTheWorldStandsStill) {
     EXPECT_TRUE(MoveOf(unit).IsStanding());
 }
 
+TEST_F(MoveTest, UnitsStopAtTheFarEdgeOfEitherBaseAreaButMayWalkBackIn) {
+    platform::GameObject* left = platform::GameObject::Create("BasePoint", &view->transform());
+    platform::GameObject* right = platform::GameObject::Create("EnemyBasePoint", &view->transform());
+    left->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    right->transform().SetLocalPosition({30.0f, 0.0f, 0.0f});
+    world.SetLeftBasePoint(&left->transform());
+    world.SetRightBasePoint(&right->transform());
+    const float minX = -Move::kFieldMargin;
+    const float maxX = 30.0f + Move::kFieldMargin;
+
+    Entity& home = MakeUnit("Home", FactionType::Ally, {minX + 0.5f, 0.0f, 0.0f});
+    Entity& away = MakeUnit("Away", FactionType::Ally, {maxX - 0.5f, 0.0f, 0.0f});
+    ASSERT_TRUE(world.AddEntity(home));
+    ASSERT_TRUE(world.AddEntity(away));
+    MoveOf(home).MoveBackHome();
+    MoveOf(away).MoveToEnemy();
+    for (int i = 0; i < 120; ++i) {
+        engine.Frame(kStep);
+        world.Step(kStep);
+    }
+    EXPECT_NEAR(home.transform().localPosition().x, minX, 0.05f);
+    EXPECT_NEAR(away.transform().localPosition().x, maxX, 0.05f);
+    EXPECT_EQ(Velocity(home).x, 0.0f);
+
+    // Turning back towards the field is never held.
+    MoveOf(home).MoveToEnemy();
+    for (int i = 0; i < 30; ++i) {
+        engine.Frame(kStep);
+        world.Step(kStep);
+    }
+    EXPECT_GT(home.transform().localPosition().x, minX + 0.2f);
+}
+
 TEST_F(MoveTest, DiagonalLegTurnsStraightAtItsHeightAtANewSpeed) {
     struct Case {
         const char* name;
