@@ -8,31 +8,9 @@
 #include "game/services/ConfigError.h"
 #include "game/services/ConfigKey.h"
 #include "game/services/ConfigManager.h"
+#include "platform/resources/TextPosition.h"
 
 namespace game {
-
-namespace {
-
-struct TextPosition {
-    std::size_t line = 1;
-    std::size_t column = 1;
-};
-
-TextPosition PositionOf(std::string_view text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    TextPosition position;
-    for (std::size_t i = 0; i < offset; ++i) {
-        if (text[i] == '\n') {
-            ++position.line;
-            position.column = 1;
-        } else {
-            ++position.column;
-        }
-    }
-    return position;
-}
-
-}  // namespace
 
 ConfigDocument::ConfigDocument(std::string key, std::string_view text) : key_(std::move(key)) {
     constexpr unsigned kStrict = rapidjson::kParseFullPrecisionFlag;
@@ -43,7 +21,7 @@ ConfigDocument::ConfigDocument(std::string key, std::string_view text) : key_(st
         document_.Parse<kStrict>(text.data(), text.size());
     }
     if (document_.HasParseError()) {
-        const TextPosition at = PositionOf(text, document_.GetErrorOffset());
+        const platform::TextPosition at = platform::TextPosition::Of(text, document_.GetErrorOffset());
         throw ConfigError(fmt::format("Configuration document \"{}\" is not valid JSON at line {}, column {}: {}",
                                       key_, at.line, at.column,
                                       rapidjson::GetParseError_En(document_.GetParseError())));

@@ -9,27 +9,9 @@
 #include "game/services/DataManager.h"
 #include "game/services/RecordError.h"
 #include "platform/log/Log.h"
+#include "platform/resources/TextPosition.h"
 
 namespace game {
-
-namespace {
-
-// Line and column (both from 1) of a byte offset, for messages about a damaged record.
-std::pair<std::size_t, std::size_t> PositionOf(std::string_view text, std::size_t offset) {
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
-}
-
-}  // namespace
 
 SavedRecord::SavedRecord(std::shared_ptr<DataManager> dataManager, std::string key)
     : dataManager_(std::move(dataManager)), key_(std::move(key)) {
@@ -44,7 +26,7 @@ bool SavedRecord::Load(const std::function<void(const rapidjson::Value& root)>& 
     rapidjson::Document document;
     document.Parse(text.data(), text.size());
     if (document.HasParseError()) {
-        const auto [line, column] = PositionOf(text, document.GetErrorOffset());
+        const auto [line, column] = platform::TextPosition::Of(text, document.GetErrorOffset());
         problem = fmt::format("it is not valid JSON at line {}, column {} ({})", line, column,
                               rapidjson::GetParseError_En(document.GetParseError()));
     } else if (!document.IsObject()) {

@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/AnimatorError.h"
 #include "platform/resources/Resources.h"
+#include "platform/resources/TextPosition.h"
 
 namespace platform {
 
@@ -33,19 +34,6 @@ std::string Describe(const rapidjson::Value& v) {
     return "an unknown value";
 }
 
-std::pair<size_t, size_t> LineAndColumn(std::string_view text, size_t offset) {
-    size_t line = 1;
-    size_t column = 1;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
-}
 
 [[noreturn]] void Fail(const std::string& source, std::string_view field, std::string_view message) {
     throw AnimatorError(fmt::format("{}: {}: {}", source, field, message));
@@ -102,7 +90,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
     rapidjson::Document doc;
     doc.Parse<kParseFlags>(text.data(), text.size());
     if (doc.HasParseError()) {
-        const auto [line, column] = LineAndColumn(text, doc.GetErrorOffset());
+        const auto [line, column] = TextPosition::Of(text, doc.GetErrorOffset());
         throw AnimatorError(fmt::format("{}: malformed JSON at line {}, column {}: {}", sourceName, line, column,
                                         rapidjson::GetParseError_En(doc.GetParseError())));
     }

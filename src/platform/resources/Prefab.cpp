@@ -7,6 +7,7 @@
 #include <rapidjson/error/en.h>
 
 #include "platform/resources/TemplateError.h"
+#include "platform/resources/TextPosition.h"
 
 namespace platform {
 
@@ -14,21 +15,6 @@ namespace {
 
 constexpr unsigned kParseFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseTrailingCommasFlag;
 
-// Line and column (both from 1) of a byte offset, so a malformed file can be fixed in an editor.
-std::pair<size_t, size_t> LineAndColumn(std::string_view text, size_t offset) {
-    offset = std::min(offset, text.size());
-    size_t line = 1;
-    size_t column = 1;
-    for (size_t i = 0; i < offset; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
-}
 
 std::string DefaultName(std::string_view sourceName) {
     const size_t slash = sourceName.find_last_of('/');
@@ -117,7 +103,7 @@ std::shared_ptr<const Prefab> Prefab::Parse(std::string_view text, std::string s
     rapidjson::Document& doc = prefab->document_;
     doc.Parse<kParseFlags>(text.data(), text.size());
     if (doc.HasParseError()) {
-        const auto [line, column] = LineAndColumn(text, doc.GetErrorOffset());
+        const auto [line, column] = TextPosition::Of(text, doc.GetErrorOffset());
         throw TemplateError(fmt::format("{}: malformed JSON at line {}, column {} (offset {}): {}", prefab->sourceName_,
                                         line, column, doc.GetErrorOffset(), rapidjson::GetParseError_En(doc.GetParseError())));
     }

@@ -137,7 +137,9 @@ TEST_F(SoldierFightTest, ApproachPointsLieOneUnitInFrontOfTheTargetOnTheUnitsSid
         EXPECT_NEAR(v.y / v.x, (0.0f - c.from.y) / (c.pointX - c.from.x), 1e-4f) << "heading for the point";
 
         ASSERT_GT(FrameUntil([&] { return StateOf(ally) == SoldierState::Fight; }, 300), 0);
-        if (c.arrives) EXPECT_NEAR(PositionOf(ally).x, c.pointX, 0.1f);
+        if (c.arrives) {
+            EXPECT_NEAR(PositionOf(ally).x, c.pointX, 0.1f);
+        }
         EXPECT_TRUE(Get<Move>(ally).IsStanding());
         EXPECT_EQ(Get<Move>(ally).IsFaceToForward(), PositionOf(ally).x <= 0.0f) << "it faces its target";
         world.RemoveEntity(ally);

@@ -204,9 +204,13 @@ TEST_F(ArtgenOutputTest, EverySkinTheGameUsesHasItsOwnLookInItsArmysColour) {
         statues.push_back(std::move(statue));
     }
     const Picture minion = LoadGenerated("Textures/Units/Minion/Enemy/idle_0");
-    if (minion) EXPECT_LT(Blueness(*minion), -10) << "the enemy's summons are not blue";
+    if (minion) {
+        EXPECT_LT(Blueness(*minion), -10) << "the enemy's summons are not blue";
+    }
     const Picture boss = LoadGenerated("Textures/Units/Boss/Enemy0/idle_0");
-    if (boss) EXPECT_LT(Blueness(*boss), -10) << "the enemy's boss is not blue";
+    if (boss) {
+        EXPECT_LT(Blueness(*boss), -10) << "the enemy's boss is not blue";
+    }
 }
 
 TEST_F(ArtgenOutputTest, EveryAnimatedStateMoves) {
