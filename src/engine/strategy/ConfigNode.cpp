@@ -54,6 +54,17 @@ std::int32_t ConfigNode::AsInt() const {
     return value_->GetInt();
 }
 
+float ConfigNode::AsFloat() const {
+    if (!value_->IsNumber()) Fail("is not a number");
+    return static_cast<float>(value_->GetDouble());
+}
+
+std::vector<std::int32_t> ConfigNode::AsIntArray() const {
+    std::vector<std::int32_t> values;
+    for (const ConfigNode& element : Elements()) values.push_back(element.AsInt());
+    return values;
+}
+
 std::optional<std::string> ConfigNode::TryGetString(std::string_view member) const {
     std::optional<ConfigNode> node = TryMember(member);
     if (!node) return std::nullopt;

@@ -34,9 +34,15 @@ public:
 
     std::string AsString() const;
     std::int32_t AsInt() const;
+    // Any JSON number, in single precision as the battle's numbers are.
+    float AsFloat() const;
+    // Throws when this is not an array or an element is not a 32-bit integer.
+    std::vector<std::int32_t> AsIntArray() const;
 
     std::string GetString(std::string_view member) const { return Member(member).AsString(); }
     std::int32_t GetInt(std::string_view member) const { return Member(member).AsInt(); }
+    float GetFloat(std::string_view member) const { return Member(member).AsFloat(); }
+    std::vector<std::int32_t> GetIntArray(std::string_view member) const { return Member(member).AsIntArray(); }
     // Absent members read as empty; a present member of the wrong type still throws.
     std::optional<std::string> TryGetString(std::string_view member) const;
     std::int32_t GetIntOr(std::string_view member, std::int32_t fallback) const;

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/strategy/LevelDocumentReader.h"
+#include "engine/strategy/ConfigNode.h"
 #include "game/services/ConfigDocument.h"
 #include "game/services/ConfigError.h"
 #include "game/services/ConfigKey.h"
@@ -49,28 +49,20 @@ std::optional<std::size_t> SlotOf(EntityType kind) {
     return std::nullopt;
 }
 
-const rapidjson::Value* FindMember(const rapidjson::Value& root, std::string_view name) {
-    const auto it = root.FindMember(
-        rapidjson::Value(rapidjson::StringRef(name.data(), static_cast<rapidjson::SizeType>(name.size()))));
-    return it == root.MemberEnd() ? nullptr : &it->value;
-}
-
-EntityCreator ReadCreator(const LevelDocumentReader& reader, const rapidjson::Value& value, std::string_view path) {
-    reader.Object(value, path);
+EntityCreator ReadCreator(const ConfigNode& node) {
     // Member by member, in the record's order, so that the first bad member is the one named.
-    std::string type = reader.String(value, path, "type");
+    std::string type = node.GetString("type");
     if (!EntityCreator::TryParseType(type)) {
-        reader.Fail(LevelDocumentReader::Join(path, "type"),
-                    fmt::format("names no unit kind that is produced: \"{}\"", type));
+        node.Member("type").Fail(fmt::format("names no unit kind that is produced: \"{}\"", type));
     }
-    const std::int32_t health = reader.Int(value, path, "health");
-    std::vector<std::int32_t> damage = reader.IntArray(value, path, "damage");
-    const std::int32_t damageCharge = reader.Int(value, path, "damage_charge");
-    const float speedMove = reader.Float(value, path, "speed_move");
-    const float speedAttack = reader.Float(value, path, "speed_attack");
-    const std::int32_t range = reader.Int(value, path, "range");
-    const std::int32_t cost = reader.Int(value, path, "cost");
-    const std::int32_t time = reader.Int(value, path, "time");
+    const std::int32_t health = node.GetInt("health");
+    std::vector<std::int32_t> damage = node.GetIntArray("damage");
+    const std::int32_t damageCharge = node.GetInt("damage_charge");
+    const float speedMove = node.GetFloat("speed_move");
+    const float speedAttack = node.GetFloat("speed_attack");
+    const std::int32_t range = node.GetInt("range");
+    const std::int32_t cost = node.GetInt("cost");
+    const std::int32_t time = node.GetInt("time");
     return EntityCreator(type, health, std::move(damage), damageCharge, speedMove, speedAttack, range, cost, time);
 }
 
@@ -82,28 +74,25 @@ EntityCreator ReadCreator(const LevelDocumentReader& reader, const rapidjson::Va
 }  // namespace
 
 CreatorConfig CreatorConfig::Parse(const game::ConfigDocument& document) {
-    const LevelDocumentReader reader(document.key());
-    const rapidjson::Value& root = reader.Object(document.root(), "the document");
+    const ConfigNode root = ConfigNode::Root(document);
     CreatorConfig config;
     for (std::size_t i = 0; i < kUnitMembers.size(); ++i) {
-        if (const rapidjson::Value* value = FindMember(root, kUnitMembers[i].member)) {
-            config.creators_[i] = ReadCreator(reader, *value, kUnitMembers[i].member);
+        if (std::optional<ConfigNode> member = root.TryMember(kUnitMembers[i].member)) {
+            config.creators_[i] = ReadCreator(*member);
         }
     }
-    if (const rapidjson::Value* value = FindMember(root, kMineMember)) {
-        reader.Object(*value, kMineMember);
-        const std::int32_t maxGold = reader.Int(*value, kMineMember, "max_gold");
-        const std::int32_t maxMiner = reader.Int(*value, kMineMember, "max_miner");
-        const std::int32_t bagGold = reader.Int(*value, kMineMember, "bag_gold");
-        const std::int32_t goldDig = reader.Int(*value, kMineMember, "gold_dig");
-        const float timeDig = reader.Float(*value, kMineMember, "time_dig");
+    if (std::optional<ConfigNode> mine = root.TryMember(kMineMember)) {
+        const std::int32_t maxGold = mine->GetInt("max_gold");
+        const std::int32_t maxMiner = mine->GetInt("max_miner");
+        const std::int32_t bagGold = mine->GetInt("bag_gold");
+        const std::int32_t goldDig = mine->GetInt("gold_dig");
+        const float timeDig = mine->GetFloat("time_dig");
         config.mine_.emplace(maxGold, maxMiner, bagGold, goldDig, timeDig);
     }
-    if (const rapidjson::Value* value = FindMember(root, kMagicMinionMember)) {
-        reader.Object(*value, kMagicMinionMember);
-        const std::int32_t minion = reader.Int(*value, kMagicMinionMember, "minion");
-        const std::int32_t delay = reader.Int(*value, kMagicMinionMember, "delay");
-        config.magicMinion_.emplace(minion, delay);
+    if (std::optional<ConfigNode> minion = root.TryMember(kMagicMinionMember)) {
+        const std::int32_t count = minion->GetInt("minion");
+        const std::int32_t delay = minion->GetInt("delay");
+        config.magicMinion_.emplace(count, delay);
     }
     return config;
 }

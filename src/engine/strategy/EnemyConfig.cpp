@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/strategy/LevelDocumentReader.h"
+#include "engine/strategy/ConfigNode.h"
 #include "game/services/ConfigDocument.h"
 #include "game/services/ConfigError.h"
 #include "game/services/ConfigKey.h"
@@ -15,21 +15,18 @@ namespace engine {
 EnemyConfig::EnemyConfig(std::vector<EnemyStrategy> levels) : levels_(std::move(levels)) {}
 
 EnemyConfig EnemyConfig::Parse(const game::ConfigDocument& document) {
-    const LevelDocumentReader reader(document.key());
-    const rapidjson::Value& levels = reader.Array(reader.Member(document.root(), "", "levels"), "levels");
+    const std::vector<ConfigNode> levels = ConfigNode::Root(document).Member("levels").Elements();
     std::vector<EnemyStrategy> strategies;
-    strategies.reserve(levels.Size());
-    for (rapidjson::SizeType i = 0; i < levels.Size(); ++i) {
-        const std::string path = fmt::format("levels[{}]", i);
-        const rapidjson::Value& level = reader.Object(levels[i], path);
+    strategies.reserve(levels.size());
+    for (const ConfigNode& level : levels) {
         // Read member by member so that the first bad member is the one reported.
-        const std::int32_t number = reader.Int(level, path, "level");
-        std::string mode = reader.String(level, path, "mode");
-        std::vector<std::int32_t> soldiers = reader.IntArray(level, path, "soldiers");
-        std::vector<std::int32_t> skills = reader.IntArray(level, path, "skills");
-        std::vector<std::int32_t> reinforcements = reader.IntArray(level, path, "reinforcements");
-        const std::int32_t attackTime = reader.Int(level, path, "attack_time");
-        const float attackDelay = reader.Float(level, path, "attack_delay");
+        const std::int32_t number = level.GetInt("level");
+        std::string mode = level.GetString("mode");
+        std::vector<std::int32_t> soldiers = level.GetIntArray("soldiers");
+        std::vector<std::int32_t> skills = level.GetIntArray("skills");
+        std::vector<std::int32_t> reinforcements = level.GetIntArray("reinforcements");
+        const std::int32_t attackTime = level.GetInt("attack_time");
+        const float attackDelay = level.GetFloat("attack_delay");
         strategies.emplace_back(number, std::move(mode), std::move(soldiers), std::move(skills),
                                 std::move(reinforcements), attackTime, attackDelay);
     }

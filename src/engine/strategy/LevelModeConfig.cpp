@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/strategy/LevelDocumentReader.h"
+#include "engine/strategy/ConfigNode.h"
 #include "game/services/ConfigDocument.h"
 
 namespace engine {
@@ -21,11 +21,10 @@ LevelModeConfig::LevelModeConfig(std::vector<std::int32_t> defense, std::vector<
     : defense_(std::move(defense)), boss_(std::move(boss)), time_(std::move(time)) {}
 
 LevelModeConfig LevelModeConfig::Parse(const game::ConfigDocument& document) {
-    const LevelDocumentReader reader(document.key());
-    const rapidjson::Value& modes = reader.Object(reader.Member(document.root(), "", "level_mode"), "level_mode");
-    std::vector<std::int32_t> defense = reader.IntArray(modes, "level_mode", "defense");
-    std::vector<std::int32_t> boss = reader.IntArray(modes, "level_mode", "boss");
-    std::vector<std::int32_t> time = reader.IntArray(modes, "level_mode", "time");
+    const ConfigNode modes = ConfigNode::Root(document).Member("level_mode");
+    std::vector<std::int32_t> defense = modes.GetIntArray("defense");
+    std::vector<std::int32_t> boss = modes.GetIntArray("boss");
+    std::vector<std::int32_t> time = modes.GetIntArray("time");
     return LevelModeConfig(std::move(defense), std::move(boss), std::move(time));
 }
 

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "sword.speed_move"},
         MalformedCase{"MineIncomplete", R"({"mine": {"max_gold": 1, "max_miner": 1, "bag_gold": 1, "time_dig": 1}})",
                       "has no member \"gold_dig\""},
-        MalformedCase{"NotAnObject", R"([1, 2])", "is not an object"}),
+        MalformedCase{"NotAnObject", R"([1, 2])", "is not a JSON object"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

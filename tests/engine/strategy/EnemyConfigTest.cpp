@@ -31,8 +31,8 @@ TEST(EnemyConfig, BadStrategiesAreNamedByTheirPlace) {
     };
     const Case cases[] = {
         {R"({"level": []})", "has no member \"levels\""},
-        {R"({"levels": {}})", "levels is not an array"},
-        {R"({"levels": [3]})", "levels[0] is not an object"},
+        {R"({"levels": {}})", "levels is not a JSON array"},
+        {R"({"levels": [3]})", "levels[0] is not a JSON object"},
         {Level(R"("level": 1, "mode": "Dual", "skills": [0], "reinforcements": [0], "attack_time": 0,
                   "attack_delay": 0)"),
          "levels[0] has no member \"soldiers\""},

@@ -34,7 +34,7 @@ TEST(LevelModeConfig, BadDocumentsAreNamedByTheirPlace) {
         const char* named;
     };
     for (const Case c : {Case{R"({"modes": {}})", "has no member \"level_mode\""},
-                         Case{R"({"level_mode": []})", "level_mode is not an object"},
+                         Case{R"({"level_mode": []})", "level_mode is not a JSON object"},
                          Case{R"({"level_mode": {"defense": [], "boss": []}})", "level_mode has no member \"time\""},
                          Case{R"({"level_mode": {"defense": [], "boss": [2.5], "time": []}})",
                               "level_mode.boss[0] is not a 32-bit integer"}}) {
