@@ -20,9 +20,9 @@ $(ASAN_DIR)/build.ninja: | deps
 build: deps $(RELEASE_DIR)/build.ninja
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
-# Until the game has a window, a battle of the first level played by the autopilot.
+# The game's window with a battle of the player's current level; headless where there is no display.
 play: build
-	$(RELEASE_DIR)/src/app/wonderwar-sim --level 1 --autopilot balanced --progress-every 10
+	$(RELEASE_DIR)/src/app/wonderwar
 
 sim: build
 	$(RELEASE_DIR)/src/app/wonderwar-sim $(ARGS)

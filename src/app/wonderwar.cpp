@@ -1,22 +1,259 @@
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
 #include <CLI/CLI.hpp>
+#include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/world/LevelMode.h"
 #include "game/assets/AssetCheck.h"
+#include "game/battle/BattleOverlay.h"
+#include "game/battle/BattleReport.h"
+#include "game/battle/BattleSession.h"
+#include "game/battle/BattleStage.h"
+#include "game/battle/PlayerBot.h"
+#include "game/services/AudioManager.h"
+#include "game/services/AudioPlayer.h"
+#include "game/services/DefaultLevelStoreManager.h"
+#include "game/services/LevelStoreManager.h"
+#include "game/services/LocalDataStorage.h"
+#include "game/services/LocalServices.h"
+#include "game/services/ScratchDataStorage.h"
+#include "game/services/ServiceLocator.h"
+#include "platform/async/Task.h"
+#include "platform/audio/SdlAudioBackend.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/input/SdlInput.h"
+#include "platform/log/Log.h"
+#include "platform/math/Random.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/render/SdlWindow.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using game::BattleSession;
+using game::PlayerBot;
+
+constexpr int kFailed = 1;
+// A frame longer than this (a stall, a dragged window) is played as this long, so the battle
+// never jumps ahead further than a tenth of a second at once.
+constexpr float kLongestFrame = 0.1f;
+constexpr double kResultSeconds = 4.0;
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr double kHeadlessProgressEvery = 10.0;
+constexpr double kHeadlessMaxSeconds = 900.0;
+// Clips load over a few frames; past this many the game goes on silent.
+constexpr int kAudioStartFrames = 600;
+
+struct Settings {
+    std::optional<std::int32_t> level;
+    std::optional<std::uint32_t> seed;
+    bool headless = false;
+};
+
+// The player's saved progress and settings; with a level picked on the command line the battle
+// reads them but keeps its writes to itself, so the pick changes nothing the player saved.
+void StartServices(const Settings& settings) {
+    game::ServiceLocator::Clear();
+    if (!settings.level) {
+        game::LocalServices::Register();
+        return;
+    }
+    game::LocalServices::Register(
+        std::make_unique<game::ScratchDataStorage>(std::make_unique<game::LocalDataStorage>()));
+    auto* store = dynamic_cast<game::DefaultLevelStoreManager*>(&game::ServiceLocator::Resolve<game::LevelStoreManager>());
+    if (!store) throw std::runtime_error("the level store cannot be told which level to play");
+    store->SetLastLevel(*settings.level);
+}
+
+std::uint32_t SeedOf(const Settings& settings) {
+    if (settings.seed) return *settings.seed;
+    return std::random_device{}();
+}
+
+// The one long-lived sound object, then every clip. A failed start leaves the game silent,
+// which is no reason to stop it.
+void StartAudio(platform::Engine& engine) {
+    platform::GameObject* object = platform::GameObject::Create("AudioPlayer");
+    object->AddComponent<game::AudioPlayer>();
+    engine.DontDestroyOnLoad(object);
+    platform::Task<bool> started = game::ServiceLocator::Resolve<game::AudioManager>().Initialize();
+    for (int i = 0; i < kAudioStartFrames && !started.IsCompleted(); ++i) engine.Frame(0.0f);
+    if (!started.IsCompleted() || !started.IsCompletedSuccessfully() || !started.Result()) {
+        platform::Log::Error().error("audio: the sounds could not be loaded; playing without them");
+    }
+}
+
+// The display's refresh period; vsync usually paces the loop already, this keeps a renderer
+// without it from spinning.
+double FramePeriod(const platform::SdlWindow& window) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window.window());
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+        return 1.0 / mode.refresh_rate;
+    }
+    return 1.0 / 60.0;
+}
+
+int PlayWindowed(platform::SdlWindow& window, const Settings& settings) {
+    platform::SdlAudioBackend audio;
+    // Declared after the backends it uses, so it is gone before them.
+    platform::Engine engine;
+    engine.SetRenderBackend(&window.renderBackend());
+    engine.SetAudioBackend(&audio);
+    platform::SdlInput input(&window);
+
+    StartServices(settings);
+    StartAudio(engine);
+    const std::uint32_t seed = SeedOf(settings);
+    platform::Random::InitState(seed);
+    {
+        BattleSession session(engine);
+        game::BattleStage stage(session, game::BattleStage::Options{.followFrontLine = true});
+        PlayerBot bot(session, PlayerBot::Autopilot::Balanced);
+        platform::Log::Debug().info("battle: level {} ({}), seed {}", session.Level(),
+                                    engine::ToString(session.Mode()), seed);
+
+        const double period = FramePeriod(window);
+        double resultShown = -1.0;
+        Clock::time_point last = Clock::now();
+        for (;;) {
+            input.Pump();
+            if (input.quitRequested()) break;
+            const Clock::time_point now = Clock::now();
+            const float delta = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+            last = now;
+            if (!session.Finished()) {
+                session.Step(delta);
+                bot.Update();
+                if (session.Finished()) {
+                    // The field stands still under the result; the camera can still be panned.
+                    platform::Time::SetTimeScale(0.0f);
+                    resultShown = 0.0;
+                    fmt::print("Level {} ({}): {} after {:.0f} s of battle\n", session.Level(),
+                               engine::ToString(session.Mode()), game::BattleOverlay::ResultLine(session), session.BattleTime());
+                    std::fflush(stdout);
+                }
+            } else {
+                engine.Frame(delta);
+                resultShown += delta;
+                if (resultShown >= kResultSeconds) break;
+            }
+            const double spent = std::chrono::duration<double>(Clock::now() - now).count();
+            if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
+        }
+        if (!session.Finished()) fmt::print("Level {}: left after {:.0f} s of battle\n", session.Level(), session.BattleTime());
+    }
+    engine.SetRenderBackend(nullptr);
+    engine.SetAudioBackend(nullptr);
+    game::ServiceLocator::Clear();
+    return 0;
+}
+
+// The battle the window would show, played as fast as it goes with progress on standard error.
+int PlayHeadless(const Settings& settings) {
+    platform::Engine engine;
+    StartServices(settings);
+    const std::uint32_t seed = SeedOf(settings);
+    platform::Random::InitState(seed);
+    {
+        BattleSession session(engine);
+        PlayerBot bot(session, PlayerBot::Autopilot::Balanced);
+        const Clock::time_point started = Clock::now();
+        const auto maxFrames = static_cast<std::int64_t>(std::ceil(kHeadlessMaxSeconds / kHeadlessFrame - 1e-6));
+        const auto progressFrames = static_cast<std::int64_t>(std::llround(kHeadlessProgressEvery / kHeadlessFrame));
+        while (!session.Finished() && session.Frames() < maxFrames) {
+            session.Step(kHeadlessFrame);
+            bot.Update();
+            if (session.Frames() % progressFrames == 0) fmt::print(stderr, "{}\n", game::BattleReport::ProgressLine(session));
+        }
+        const double wall = std::chrono::duration<double>(Clock::now() - started).count();
+        fmt::print("{}", game::BattleReport::Summary(session, seed, PlayerBot::ToString(bot.GetAutopilot()), wall));
+    }
+    game::ServiceLocator::Clear();
+    return 0;
+}
+
+// The window's reason for not opening goes to the debug log: the player is told in one line.
+std::unique_ptr<platform::SdlWindow> OpenWindow() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    // Without a display server to talk to, probing SDL's drivers only prints their complaints.
+    if (!asked && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        platform::Log::Debug().info("video: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return nullptr;
+    }
+    std::string why;
+    std::unique_ptr<platform::SdlWindow> window;
+    {
+        auto& errors = platform::Log::Error();
+        const auto sinks = errors.sinks();
+        errors.sinks() = {std::make_shared<platform::CapturingSink>()};
+        window = platform::SdlWindow::Open(platform::SdlWindowSettings{}, &why);
+        errors.sinks() = sinks;
+    }
+    // Where no real driver works SDL settles for a window nobody can see; that is no display
+    // unless the driver was asked for by name.
+    const char* driver = window ? SDL_GetCurrentVideoDriver() : nullptr;
+    if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") &&
+        !(asked && std::string_view(asked).find(driver) != std::string_view::npos)) {
+        why = fmt::format("only SDL's {} video driver is available", driver);
+        window.reset();
+    }
+    if (!window) platform::Log::Debug().info("video: {}", why);
+    return window;
+}
+
+int Play(const Settings& settings) {
+    try {
+        if (!settings.headless) {
+            if (std::unique_ptr<platform::SdlWindow> window = OpenWindow()) return PlayWindowed(*window, settings);
+            fmt::print(stderr, "no display: playing the battle headless\n");
+        }
+        return PlayHeadless(settings);
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "wonderwar: {}\n", e.what());
+        game::ServiceLocator::Clear();
+        return kFailed;
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Wonder War: a side-view army battle game"};
+    CLI::App app{fmt::format("Wonder War {}: a side-view army battle game. Opens a window and plays a battle of the "
+                             "player's current level, the player's side led by the balanced autopilot; drag, the "
+                             "arrow keys or the wheel pan the view, F11 toggles fullscreen, Esc quits. Without a "
+                             "display the battle is played headless with its progress on standard error.",
+                             platform::Application::version())};
     bool checkAssets = false;
+    Settings settings;
     app.add_flag("--check-assets", checkAssets,
                  "List every resource that the game data refers to but that is missing or cannot be loaded, then "
                  "exit (status 1 when there is any)");
+    app.add_option("--level", settings.level,
+                   "Play this level (1 to 120) instead of the current one; the saved progress is left as it is")
+        ->check(CLI::Range(1, 120));
+    app.add_option("--seed", settings.seed, "Seed of the battle's random numbers (default: a new one each run)");
+    app.add_flag("--headless", settings.headless, "Play the battle without a window even where there is a display");
     CLI11_PARSE(app, argc, argv);
     if (checkAssets) {
         platform::Engine engine;
         return game::AssetCheck::Run().Print();
     }
-    fmt::print("Wonder War {} (build {})\n", platform::Application::version(), platform::Application::buildNumber());
-    fmt::print("The battle engine is being built; run `make test` to exercise it.\n");
-    return 0;
+    return Play(settings);
 }
