@@ -15,6 +15,7 @@
 #include "engine/world/DefaultEntityManager.h"
 #include "engine/world/FixedStepDriver.h"
 #include "game/battle/BattleSceneComponents.h"
+#include "game/battle/BattleStage.h"
 #include "game/battle/LevelView.h"
 #include "game/services/LocalServices.h"
 #include "game/services/ServiceLocator.h"
@@ -22,6 +23,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/Random.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SdlRenderer.h"
 #include "platform/resources/Instantiate.h"
 #include "platform/resources/Resources.h"
 
@@ -96,6 +99,8 @@ public:
     }
 
     std::size_t Entities() const { return view_->World()->Entities().size(); }
+    platform::Engine& Engine() { return engine_; }
+    game::LevelView& View() { return *view_; }
 
     ~CrowdedBattle() {
         game::ServiceLocator::Clear();
@@ -133,6 +138,30 @@ void BM_CrowdedBattleSecond(benchmark::State& state) {
     state.counters["peak_MiB"] = PeakMemoryMiB();
 }
 BENCHMARK(BM_CrowdedBattleSecond)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// One frame of that battle drawn offscreen at 1280x720 by the software renderer, the camera on
+// the middle of the field where the armies meet, the level's four background layers behind.
+void BM_CrowdedBattleFrame(benchmark::State& state) {
+    CrowdedBattle battle;
+    platform::GameObject* field = &battle.View().gameObject();
+    for (const std::string& path : game::BattleStage::BackgroundPaths(1)) {
+        platform::Instantiate(*battle.Engine().resources().LoadPrefab(path), &field->transform());
+    }
+    platform::GameObject* eye = platform::GameObject::Create("Main Camera");
+    eye->transform().SetPosition({30.0f, 3.5f, -10.0f});
+    eye->AddComponent<platform::Camera>()->SetOrthographicSize(5.0f);
+    auto renderer = platform::SdlRenderer::CreateOffscreen(1280, 720);
+    battle.FillArmies();
+    // Long enough for the two armies to meet mid-field with arrows in the air.
+    for (int second = 0; second < 12; ++second) {
+        battle.FillArmies();
+        battle.RunSecond();
+    }
+    renderer->Render(battle.Engine());  // loads every picture once, outside the measurement
+    for (auto _ : state) renderer->Render(battle.Engine());
+    state.counters["entities"] = static_cast<double>(battle.Entities());
+}
+BENCHMARK(BM_CrowdedBattleFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
