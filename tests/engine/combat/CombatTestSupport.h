@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RecordingAudioManager.h"
+
 #include "engine/combat/DamageReceiver.h"
 #include "engine/combat/DefaultFactionManager.h"
 #include "engine/combat/DefaultFightManager.h"
@@ -27,6 +29,9 @@
 #include "platform/math/Random.h"
 
 namespace engine::combattest {
+
+using testsupport::PlayedSound;
+using testsupport::RecordingAudioManager;
 
 class Sword final : public Soldier {
     ENGINE_ENTITY_CLASS(Sword, Soldier)
@@ -48,38 +53,7 @@ class Arrow final : public Entity {
     ENGINE_ENTITY_CLASS(Arrow, Entity)
 };
 
-struct PlayedSound {
-    game::Audio audio = game::Audio::None;
-    EntityType entityType = EntityType::Unknown;
-    const platform::Transform* position = nullptr;
 
-    friend bool operator==(const PlayedSound&, const PlayedSound&) = default;
-};
-
-// Remembers the sound effects asked for; plays nothing.
-class RecordingAudioManager final : public game::AudioManager {
-public:
-    platform::Task<bool> Initialize() override { return platform::Task<bool>::FromResult(true); }
-    bool MusicEnabled() const override { return true; }
-    void SetMusicEnabled(bool) override {}
-    bool SoundEnabled() const override { return true; }
-    void SetSoundEnabled(bool) override {}
-    void PlayMusic(game::Audio) override {}
-    void StopMusic() override {}
-    void ChangeMusic(game::Audio) override {}
-    void PauseMusic() override {}
-    void ResumeMusic() override {}
-    void PlaySound(game::Audio audio, platform::Transform* position) override {
-        played.push_back({audio, EntityType::Unknown, position});
-    }
-    void PlaySound(game::Audio audio, EntityType entityType, platform::Transform* position) override {
-        played.push_back({audio, entityType, position});
-    }
-    std::int32_t PlayLoopSound(game::Audio, platform::Transform*) override { return -1; }
-    void StopLoopSound(std::int32_t) override {}
-
-    std::vector<PlayedSound> played;
-};
 
 // Only the damage bonus matters to the battle.
 class FixedStoreManager final : public game::StoreManager {

@@ -35,53 +35,11 @@
 
 namespace engine::weapontest {
 
+using combattest::RecordingAudioManager;
 using combattest::Statue;
 using combattest::Sword;
 
 inline constexpr float kStep = FixedStepDriver::kStep;
-
-// Remembers every sound asked for, loops included; plays nothing.
-class LoopRecordingAudioManager final : public game::AudioManager {
-public:
-    struct Loop {
-        game::Audio audio = game::Audio::None;
-        const platform::Transform* position = nullptr;
-        std::int32_t id = -1;
-    };
-
-    platform::Task<bool> Initialize() override { return platform::Task<bool>::FromResult(true); }
-    bool MusicEnabled() const override { return true; }
-    void SetMusicEnabled(bool) override {}
-    bool SoundEnabled() const override { return true; }
-    void SetSoundEnabled(bool) override {}
-    void PlayMusic(game::Audio) override {}
-    void StopMusic() override {}
-    void ChangeMusic(game::Audio) override {}
-    void PauseMusic() override {}
-    void ResumeMusic() override {}
-    void PlaySound(game::Audio audio, platform::Transform* position) override {
-        played.push_back({audio, EntityType::Unknown, position});
-    }
-    void PlaySound(game::Audio audio, EntityType entityType, platform::Transform* position) override {
-        played.push_back({audio, entityType, position});
-    }
-    std::int32_t PlayLoopSound(game::Audio audio, platform::Transform* position) override {
-        loops.push_back({audio, position, nextLoopId});
-        return nextLoopId++;
-    }
-    void StopLoopSound(std::int32_t id) override { stoppedLoops.push_back(id); }
-
-    int Count(game::Audio audio) const {
-        int n = 0;
-        for (const auto& sound : played) n += sound.audio == audio ? 1 : 0;
-        return n;
-    }
-
-    std::vector<combattest::PlayedSound> played;
-    std::vector<Loop> loops;
-    std::vector<std::int32_t> stoppedLoops;
-    std::int32_t nextLoopId = 3;
-};
 
 // Makes the units it is asked for as plain soldiers under the battle root, or refuses.
 class SummoningLevelManager final : public test::LevelManagerDouble {
@@ -221,7 +179,7 @@ protected:
         return false;
     }
 
-    std::shared_ptr<LoopRecordingAudioManager> sounds = std::make_shared<LoopRecordingAudioManager>();
+    std::shared_ptr<RecordingAudioManager> sounds = std::make_shared<RecordingAudioManager>();
     DefaultControlManager allyControl;
     DefaultControlManager enemyControl;
     SummoningLevelManager level;

@@ -23,27 +23,10 @@
 #include "game/services/NullConfigManager.h"
 #include "game/services/ServiceLocator.h"
 #include "platform/core/GameObject.h"
+#include "support/RecordingAudioManager.h"
 
 namespace engine::test {
 
-// Plays nothing; a falling statue asks for its sound.
-class SilentAudioManager final : public game::AudioManager {
-public:
-    platform::Task<bool> Initialize() override { return platform::Task<bool>::FromResult(true); }
-    bool MusicEnabled() const override { return false; }
-    void SetMusicEnabled(bool) override {}
-    bool SoundEnabled() const override { return false; }
-    void SetSoundEnabled(bool) override {}
-    void PlayMusic(game::Audio) override {}
-    void StopMusic() override {}
-    void ChangeMusic(game::Audio) override {}
-    void PauseMusic() override {}
-    void ResumeMusic() override {}
-    void PlaySound(game::Audio, platform::Transform*) override {}
-    void PlaySound(game::Audio, EntityType, platform::Transform*) override {}
-    std::int32_t PlayLoopSound(game::Audio, platform::Transform*) override { return -1; }
-    void StopLoopSound(std::int32_t) override {}
-};
 
 // An enemy commander that only writes down what it is told to count.
 class CountingEnemyControl final : public EnemyControl {
@@ -75,7 +58,7 @@ protected:
         game::ServiceLocator::Clear();
         config->SetDefaultString(game::ConfigKey::EnemyStratergy, kThreeLevels);
         game::ServiceLocator::Register<game::ConfigManager>(config);
-        game::ServiceLocator::Register<game::AudioManager>(std::make_shared<SilentAudioManager>());
+        game::ServiceLocator::Register<game::AudioManager>(std::make_shared<testsupport::RecordingAudioManager>());
         level = std::make_unique<DefaultLevelManager>(world, RecordingCallback(), 2);
         world.SetLevelManager(level.get());
     }

@@ -198,7 +198,7 @@ protected:
 
     platform::ScopedLogCapture logs;
     platform::Engine engine;
-    std::shared_ptr<weapontest::LoopRecordingAudioManager> audio = std::make_shared<weapontest::LoopRecordingAudioManager>();
+    std::shared_ptr<testsupport::RecordingAudioManager> audio = std::make_shared<testsupport::RecordingAudioManager>();
     std::shared_ptr<combattest::FixedStoreManager> store = std::make_shared<combattest::FixedStoreManager>();
     std::vector<Income> incomes;
     std::vector<std::pair<Entity*, FactionType>> bypassed;

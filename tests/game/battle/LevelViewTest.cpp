@@ -10,7 +10,6 @@
 
 #include "engine/combat/FactionComponent.h"
 #include "engine/combat/Health.h"
-#include "engine/combat/WeaponTestSupport.h"
 #include "engine/entities/ArcherTower.h"
 #include "engine/entities/Miner.h"
 #include "engine/entities/Statue.h"
@@ -32,6 +31,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/resources/Instantiate.h"
 #include "platform/resources/Resources.h"
+#include "support/RecordingAudioManager.h"
 
 namespace {
 
@@ -126,8 +126,8 @@ protected:
 
     platform::ScopedLogCapture logs;
     platform::Engine engine;
-    std::shared_ptr<engine::weapontest::LoopRecordingAudioManager> audio =
-        std::make_shared<engine::weapontest::LoopRecordingAudioManager>();
+    std::shared_ptr<testsupport::RecordingAudioManager> audio =
+        std::make_shared<testsupport::RecordingAudioManager>();
     LevelView* view = nullptr;
     LevelView::Buttons buttons{};
     std::vector<std::int32_t> golds;
