@@ -11,16 +11,15 @@
 #include "engine/behavior/Mining.h"
 #include "engine/behavior/MiningTowerBehaviors.h"
 #include "engine/combat/CombatComponents.h"
-#include "engine/combat/WeaponComponents.h"
-#include "engine/components/GoldComponents.h"
-#include "engine/components/UnitComponents.h"
-#include "engine/entities/FieldEntities.h"
-#include "engine/world/WorldComponents.h"
 #include "engine/combat/CombatTestSupport.h"
 #include "engine/combat/HasBody.h"
+#include "engine/combat/WeaponComponents.h"
+#include "engine/components/GoldComponents.h"
 #include "engine/components/Move.h"
 #include "engine/components/SkeletalAnimation.h"
+#include "engine/components/UnitComponents.h"
 #include "engine/entities/Base.h"
+#include "engine/entities/FieldEntities.h"
 #include "engine/entities/Mine.h"
 #include "engine/entities/Miner.h"
 #include "engine/entities/RearArea.h"
@@ -28,8 +27,10 @@
 #include "engine/manager/DefaultGoldManager.h"
 #include "engine/world/BehaviorActivity.h"
 #include "engine/world/CollisionDetector.h"
+#include "engine/world/EntityLookups.h"
 #include "engine/world/HasBehavior.h"
 #include "engine/world/UpdateActivity.h"
+#include "engine/world/WorldComponents.h"
 #include "platform/behavior/BehaviorTree.h"
 #include "platform/behavior/BehaviorTreeAsset.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -45,16 +46,12 @@ namespace engine::fieldtest {
 
 inline constexpr float kStep = 0.016666668f;
 
-struct Income {
-    FactionType side = FactionType::Unknown;
-    std::int32_t amount = 0;
-    friend bool operator==(const Income&, const Income&) = default;
-};
+using test::Income;
 
 // A battle world as the assembly builds it for miners, towers and statues: both control
 // managers, a gold manager that records every income, faction and fight managers, recorded
 // sounds, and the update and behaviour activities in the battle's order.
-class FieldTest : public ::testing::Test {
+class FieldTest : public ::testing::Test, protected test::EntityLookups {
 protected:
     FieldTest()
         : view(platform::GameObject::Create("View")),
@@ -197,12 +194,6 @@ protected:
         world.Step(kStep);
     }
 
-    template <class C>
-    static C& Get(Entity& entity) {
-        C* component = entity.gameObject().GetComponent<C>();
-        EXPECT_NE(component, nullptr);
-        return *component;
-    }
     static platform::Animator& AnimatorOf(Entity& entity) {
         return *entity.gameObject().transform().Find("Body/Sprite")->gameObject().GetComponent<platform::Animator>();
     }

@@ -30,6 +30,7 @@
 #include "engine/manager/ILevelManagerDouble.h"
 #include "engine/world/BehaviorActivity.h"
 #include "engine/world/DestructionActivity.h"
+#include "engine/world/EntityLookups.h"
 #include "engine/world/FightingActivity.h"
 #include "engine/world/UpdateActivity.h"
 #include "engine/world/WorldComponents.h"
@@ -65,7 +66,7 @@ public:
 // soldiers and projectiles in the battle's order, both sides' command, faction and fight
 // managers, the field's centre (x 0) and base lines (x -8 and 8), gravity, recorded sounds,
 // and the templates under tests/engine/entities/data.
-class SoldierTest : public ::testing::Test {
+class SoldierTest : public ::testing::Test, protected test::EntityLookups {
 protected:
     SoldierTest()
         : view(platform::GameObject::Create("View")),
@@ -213,20 +214,8 @@ protected:
         return -1;
     }
 
-    bool Registered(const Entity& entity) const {
-        for (const Entity* e : world.Entities()) {
-            if (e == &entity) return true;
-        }
-        return false;
-    }
+    bool Registered(const Entity& entity) const { return IsRegistered(world, entity); }
 
-    template <class C>
-    static C& Get(Entity& entity) {
-        C* component = entity.gameObject().GetComponent<C>();
-        EXPECT_NE(component, nullptr);
-        return *component;
-    }
-    static platform::Vector3 PositionOf(const Entity& entity) { return entity.transform().localPosition(); }
     static void Place(Entity& entity, platform::Vector3 position) { entity.transform().SetLocalPosition(position); }
     static SoldierState StateOf(Entity& entity) { return Get<Soldiering>(entity).State(); }
     static const std::string& AnimationOf(Entity& entity) {

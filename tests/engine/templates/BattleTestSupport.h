@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/behavior/BehaviorComponents.h"
+#include "engine/behavior/Mining.h"
 #include "engine/behavior/MiningListener.h"
 #include "engine/behavior/MiningTowerBehaviors.h"
 #include "engine/behavior/SoldierListener.h"
@@ -30,7 +31,6 @@
 #include "engine/entities/Miner.h"
 #include "engine/entities/Soldier.h"
 #include "engine/entities/SoldierEntities.h"
-#include "engine/behavior/Mining.h"
 #include "engine/manager/DefaultControlManager.h"
 #include "engine/manager/DefaultGoldManager.h"
 #include "engine/manager/DefaultMineManager.h"
@@ -43,6 +43,7 @@
 #include "engine/world/BehaviorActivity.h"
 #include "engine/world/DefaultEntityManager.h"
 #include "engine/world/DestructionActivity.h"
+#include "engine/world/EntityLookups.h"
 #include "engine/world/FightingActivity.h"
 #include "engine/world/UpdateActivity.h"
 #include "engine/world/WorldComponents.h"
@@ -65,11 +66,7 @@ inline constexpr float kStep = FixedStepDriver::kStep;
 // Every component class that the shipping templates may name.
 inline void RegisterAllComponents() { RegisterBattleComponents(); }
 
-struct Income {
-    FactionType side = FactionType::Unknown;
-    std::int32_t amount = 0;
-    friend bool operator==(const Income&, const Income&) = default;
-};
+using test::Income;
 
 // A battle over the shipping assets, assembled as the battle view assembles one: the world with
 // its managers, the five contact listeners and the four step activities in the battle's order,
@@ -77,7 +74,7 @@ struct Income {
 // runs one battle step inside each engine frame, after physics and before tweens and timers.
 //
 // The field runs along x with the Ally base line at x = 0 and the Enemy one at x = 30.
-class BattleTest : public ::testing::Test {
+class BattleTest : public ::testing::Test, protected test::EntityLookups {
 protected:
     static constexpr float kAllyBaseX = 0.0f;
     static constexpr float kEnemyBaseX = 30.0f;
@@ -181,20 +178,8 @@ protected:
         return -1;
     }
 
-    bool Registered(const Entity& entity) const {
-        for (const Entity* e : world.Entities()) {
-            if (e == &entity) return true;
-        }
-        return false;
-    }
+    bool Registered(const Entity& entity) const { return IsRegistered(world, entity); }
 
-    template <class C>
-    static C& Get(Entity& entity) {
-        C* component = entity.gameObject().GetComponent<C>();
-        EXPECT_NE(component, nullptr);
-        return *component;
-    }
-    static platform::Vector3 PositionOf(const Entity& entity) { return entity.transform().localPosition(); }
 
     platform::ScopedLogCapture logs;
     platform::Engine engine;
