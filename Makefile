@@ -4,7 +4,7 @@ RELEASE_DIR := build/release
 ASAN_DIR := build/asan
 CMAKE_FLAGS := -G Ninja -Wno-dev
 
-.PHONY: all deps configure build play sim sweep test test-release test-asan bench clean
+.PHONY: all deps configure build play sim sweep balance test test-release test-asan bench clean
 
 all: build
 
@@ -31,6 +31,13 @@ sim: build
 SWEEP_SECONDS ?= 300
 sweep: build
 	SWEEP_SECONDS=$(SWEEP_SECONDS) SWEEP_JOBS=$(JOBS) scripts/sweep $(RELEASE_DIR)/src/app/wonderwar-sim
+
+# The balance report docs/balance.md: every level with BALANCE_SEEDS seeds and three upgrade
+# choices, at most 12 battles at once; a few minutes on a large machine, a quarter of an hour on two cores.
+BALANCE_SEEDS ?= 1-4
+balance: build
+	$(RELEASE_DIR)/src/app/wonderwar-balance --seeds $(BALANCE_SEEDS) --upgrades model,none,max --max-seconds 900 \
+	  --out docs/balance.md --notes docs/balance-notes.md --command "make balance"
 
 test-release: deps $(RELEASE_DIR)/build.ninja
 	cmake --build $(RELEASE_DIR) -j $(JOBS)

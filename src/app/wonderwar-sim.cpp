@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -18,11 +19,15 @@
 
 #include "engine/manager/MatchPoint.h"
 #include "engine/strategy/SkillConfig.h"
-#include "engine/world/ControlCommand.h"
+#include "engine/world/Entity.h"
+#include "engine/world/EntityType.h"
 #include "engine/world/FactionType.h"
 #include "engine/world/LevelMode.h"
+#include "game/battle/BattleReport.h"
+#include "game/battle/BattleScreenshots.h"
 #include "game/battle/BattleSession.h"
 #include "game/battle/PlayerBot.h"
+#include "game/battle/ProgressModel.h"
 #include "game/battle/UpgradePlan.h"
 #include "game/services/ConfigDefaults.h"
 #include "game/services/DefaultLevelStoreManager.h"
@@ -61,6 +66,8 @@ struct Settings {
     double progressEvery = 0.0;
     bool json = false;
     std::string dataDir;
+    std::int32_t screenshotEvery = 0;
+    std::string screenshotDir = "screenshots";
 };
 
 // The temporary data folder of a run without --data-dir. It is removed at exit, after the
@@ -86,10 +93,74 @@ std::filesystem::path MakeTemporaryDataDir() {
     return pattern;
 }
 
-game::UpgradePlan::SkillList ReadUpgrades(const std::string& file) {
+game::UpgradePlan::SkillList ChooseUpgrades(const Settings& settings) {
     game::NullConfigManager config;
     game::ConfigDefaults::Fill(config);
-    return game::UpgradePlan::Load(file, engine::SkillConfig::Load(config));
+    game::ProgressModel::Economy economy;
+    if (game::UpgradePlan::NeedsEconomy(settings.upgrades)) {
+        // The economy is the services' own; they are started again once the upgrades are saved,
+        // so that the upgrade store loads them.
+        game::ServiceLocator::Clear();
+        game::LocalServices::Register();
+        economy = game::ProgressModel::Economy::FromServices();
+        game::ServiceLocator::Clear();
+    }
+    return game::UpgradePlan::Choose(settings.upgrades, settings.level, engine::SkillConfig::Load(config), economy);
+}
+
+// The armies at the third minute, the point where a level's opening is over.
+struct ArmySample {
+    std::int32_t allyUnits = 0;
+    std::int32_t enemyUnits = 0;
+    float allyPoints = 0.0f;
+    float enemyPoints = 0.0f;
+    // The strength made so far, fallen units included.
+    std::int64_t allyFielded = 0;
+    std::int64_t enemyFielded = 0;
+};
+constexpr double kArmySampleTime = 180.0;
+
+std::int32_t Fighters(const BattleSession& session, FactionType side) {
+    std::int32_t fighters = 0;
+    for (const engine::Entity* unit : session.Units(side)) {
+        if (unit->Type() != engine::EntityType::Miner && unit->Type() != engine::EntityType::MinerEnemy) ++fighters;
+    }
+    return fighters;
+}
+
+ArmySample SampleArmies(const BattleSession& session) {
+    const engine::MatchPoint points = session.MatchPoints();
+    return {Fighters(session, FactionType::Ally), Fighters(session, FactionType::Enemy), points.AllyPoints,
+            points.EnemyPoints, session.PointsMade(FactionType::Ally), session.PointsMade(FactionType::Enemy)};
+}
+
+// Why the battle ended, in the player's words.
+const char* EndReason(const BattleSession& session) {
+    switch (session.GetResult()) {
+        case BattleSession::Result::Win:
+            switch (session.Mode()) {
+                case engine::LevelMode::Defense: return "waves_survived";
+                case engine::LevelMode::Boss: return "boss_beaten";
+                default: return "statue_destroyed";
+            }
+        case BattleSession::Result::Loss:
+            return session.StatueHealth(FactionType::Ally) > 0.0f && session.Mode() == engine::LevelMode::Time
+                       ? "time_out"
+                       : "statue_lost";
+        case BattleSession::Result::None: break;
+    }
+    return "cap_reached";
+}
+
+void WriteKinds(rapidjson::Writer<rapidjson::StringBuffer>& writer, const char* key,
+                const std::map<engine::EntityType, std::int32_t>& counts) {
+    writer.Key(key);
+    writer.StartObject();
+    for (const auto& [kind, count] : counts) {
+        writer.Key(std::string(engine::ToString(kind)).c_str());
+        writer.Int(count);
+    }
+    writer.EndObject();
 }
 
 // Writes the upgrade store's record before the store loads it, so the battle's upgrades are
@@ -111,30 +182,6 @@ void SetLevel(std::int32_t level) {
     store->SetLastLevel(level);
 }
 
-std::string Percent(float fraction) { return fmt::format("{:.0f}%", fraction * 100.0f); }
-
-void PrintProgress(const BattleSession& session) {
-    const engine::MatchPoint points = session.MatchPoints();
-    std::string line = fmt::format(
-        "[{:7.1f} s] gold {:5d} | army {:2d}/{:2d} | enemy units {:3d} | points {:.0f} vs {:.0f} | statues {} vs {} | "
-        "{}",
-        session.BattleTime(), session.Gold(FactionType::Ally), session.ArmyCount(), session.MaxSoldier(),
-        session.UnitCount(FactionType::Enemy), points.AllyPoints, points.EnemyPoints,
-        Percent(session.StatueHealth(FactionType::Ally)), Percent(session.StatueHealth(FactionType::Enemy)),
-        engine::ToString(session.AllyCommand()));
-    if (const std::optional<float> left = session.TimeRemaining()) line += fmt::format(" | {:.0f} s left", *left);
-    fmt::print(stderr, "{}\n", line);
-}
-
-const char* ResultText(const BattleSession& session) {
-    switch (session.GetResult()) {
-        case BattleSession::Result::Win: return "win";
-        case BattleSession::Result::Loss: return "loss";
-        case BattleSession::Result::None: break;
-    }
-    return "timeout";
-}
-
 void WriteSides(rapidjson::Writer<rapidjson::StringBuffer>& writer, const char* key, std::int64_t ally,
                 std::int64_t enemy) {
     writer.Key(key);
@@ -146,7 +193,8 @@ void WriteSides(rapidjson::Writer<rapidjson::StringBuffer>& writer, const char* 
     writer.EndObject();
 }
 
-void PrintJson(const Settings& settings, const BattleSession& session, double wallSeconds) {
+void PrintJson(const Settings& settings, const BattleSession& session, const PlayerBot& bot,
+               const std::optional<ArmySample>& minute3, double wallSeconds) {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     writer.StartObject();
@@ -158,8 +206,12 @@ void PrintJson(const Settings& settings, const BattleSession& session, double wa
     writer.Uint(settings.seed);
     writer.Key("autopilot");
     writer.String(settings.autopilot.c_str());
+    writer.Key("upgrades");
+    writer.String(settings.upgrades.c_str());
     writer.Key("result");
-    writer.String(ResultText(session));
+    writer.String(game::BattleReport::ResultText(session));
+    writer.Key("end");
+    writer.String(EndReason(session));
     writer.Key("battle_seconds");
     writer.Double(std::round(session.BattleTime() * 1000.0) / 1000.0);
     writer.Key("steps");
@@ -176,21 +228,20 @@ void PrintJson(const Settings& settings, const BattleSession& session, double wa
     writer.Key("enemy");
     writer.Double(std::round(session.StatueHealth(FactionType::Enemy) * 1000.0) / 1000.0);
     writer.EndObject();
+    WriteKinds(writer, "bought", bot.PurchasesByKind());
+    WriteKinds(writer, "made_ally", session.UnitsMadeByKind(FactionType::Ally));
+    WriteKinds(writer, "made_enemy", session.UnitsMadeByKind(FactionType::Enemy));
+    // Absent when the battle ended before the third minute.
+    if (minute3) {
+        writer.Key("minute3");
+        writer.StartObject();
+        WriteSides(writer, "fighters", minute3->allyUnits, minute3->enemyUnits);
+        WriteSides(writer, "points", std::lround(minute3->allyPoints), std::lround(minute3->enemyPoints));
+        WriteSides(writer, "fielded", minute3->allyFielded, minute3->enemyFielded);
+        writer.EndObject();
+    }
     writer.EndObject();
     fmt::print("{}\n", buffer.GetString());
-}
-
-void PrintSummary(const Settings& settings, const BattleSession& session, double wallSeconds) {
-    const double speed = wallSeconds > 0.0 ? session.BattleTime() / wallSeconds : 0.0;
-    fmt::print("Level {} ({}), seed {}, {}: {} after {:.1f} s of battle ({} steps, {:.2f} s wall, {:.0f}x)\n",
-               session.Level(), engine::ToString(session.Mode()), settings.seed, settings.autopilot,
-               ResultText(session), session.BattleTime(), session.Frames(), wallSeconds, speed);
-    fmt::print("  units made/lost: ally {}/{}, enemy {}/{}\n", session.UnitsMade(FactionType::Ally),
-               session.UnitsLost(FactionType::Ally), session.UnitsMade(FactionType::Enemy),
-               session.UnitsLost(FactionType::Enemy));
-    fmt::print("  gold mined: ally {}, enemy {}; statues {} vs {}\n", session.GoldMined(FactionType::Ally),
-               session.GoldMined(FactionType::Enemy), Percent(session.StatueHealth(FactionType::Ally)),
-               Percent(session.StatueHealth(FactionType::Enemy)));
 }
 
 int Run(const Settings& settings) {
@@ -211,7 +262,7 @@ int Run(const Settings& settings) {
         std::optional<game::UpgradePlan::SkillList> upgrades;
         if (settings.upgrades != "none") {
             stage = "reading the upgrades";
-            upgrades = ReadUpgrades(settings.upgrades);
+            upgrades = ChooseUpgrades(settings);
             WriteUpgrades(*upgrades);
         }
         stage = "starting the services";
@@ -224,6 +275,11 @@ int Run(const Settings& settings) {
         platform::Random::InitState(settings.seed);
         BattleSession session(engine);
         PlayerBot bot(session, *PlayerBot::ParseAutopilot(settings.autopilot));
+        std::optional<game::BattleScreenshots> screenshots;
+        if (settings.screenshotEvery > 0) {
+            stage = "preparing the screenshots";
+            screenshots.emplace(session, settings.screenshotDir, settings.screenshotEvery);
+        }
 
         const auto started = std::chrono::steady_clock::now();
         const auto maxFrames = static_cast<std::int64_t>(std::ceil(settings.maxSeconds * 60.0 - 1e-6));
@@ -231,12 +287,18 @@ int Run(const Settings& settings) {
             settings.progressEvery > 0.0 ? std::max<std::int64_t>(1, std::llround(settings.progressEvery * 60.0)) : 0;
         stage = fmt::format("running level {}", settings.level);
         running = &session;
+        std::optional<ArmySample> minute3;
         while (!session.Finished() && session.Frames() < maxFrames) {
             session.Step(kFrame);
             bot.Update();
-            if (progressFrames > 0 && session.Frames() % progressFrames == 0) PrintProgress(session);
+            if (!minute3 && session.BattleTime() >= kArmySampleTime) minute3 = SampleArmies(session);
+            if (screenshots) screenshots->Update();
+            if (progressFrames > 0 && session.Frames() % progressFrames == 0) {
+                fmt::print(stderr, "{}\n", game::BattleReport::ProgressLine(session));
+            }
         }
         const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (screenshots) screenshots->Finish();
 
         const std::vector<std::string> errors = logs.sink().texts("error");
         if (!errors.empty()) {
@@ -244,9 +306,9 @@ int Run(const Settings& settings) {
                 fmt::format("the battle logged {} error(s), the first: {}", errors.size(), errors.front()));
         }
         if (settings.json) {
-            PrintJson(settings, session, wallSeconds);
+            PrintJson(settings, session, bot, minute3, wallSeconds);
         } else {
-            PrintSummary(settings, session, wallSeconds);
+            fmt::print("{}", game::BattleReport::Summary(session, settings.seed, settings.autopilot, wallSeconds));
         }
         running = nullptr;
         stage = "closing the battle";
@@ -277,8 +339,11 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"idle", "balanced", "rush", "turtle"}))
         ->capture_default_str();
     app.add_option("--upgrades", settings.upgrades,
-                   "'none' to keep the upgrades the data folder holds (a fresh one holds none), or a JSON file of the "
-                   "upgrade levels per unit kind and slot, e.g. {\"Sword\": [2, 1], \"Miner\": [3, 0, 1]}")
+                   "'none' to keep the upgrades the data folder holds (a fresh one holds none); 'max' for every "
+                   "upgrade at its maximum; 'model' for what a steady player has bought on reaching the level played "
+                   "(every level before it won once, the coins spent evenly), 'model:L' for the same on reaching level "
+                   "L; or a JSON file of the upgrade levels per unit kind and slot, e.g. "
+                   "{\"Sword\": [2, 1], \"Miner\": [3, 0, 1]}")
         ->capture_default_str();
     app.add_option("--max-seconds", settings.maxSeconds,
                    "Battle seconds after which an unfinished battle ends as a timeout (the time mode's 600 s limit "
@@ -290,6 +355,14 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.0, kLongestBattle));
     app.add_flag("--json", settings.json,
                  "Print one JSON record of the battle on standard output instead of a summary");
+    CLI::Option* every = app.add_option(
+        "--screenshot-every", settings.screenshotEvery,
+        "Write a 1280x720 picture of the battle every this many battle seconds, and one of its end, drawn offscreen "
+        "with the camera following the front line (no display needed)")->check(CLI::Range(1, 100000));
+    app.add_option("--screenshot-dir", settings.screenshotDir,
+                   "Folder for the pictures, made when missing; they are named frame_<battle seconds, 5 digits>.png")
+        ->needs(every)
+        ->capture_default_str();
     app.add_option("--data-dir", settings.dataDir,
                    "Folder of the player's saved progress; without it a fresh temporary folder is used and removed");
     try {

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "engine/combat/FactionComponent.h"
+#include "engine/combat/PointComponent.h"
 #include "engine/manager/DefaultGoldManager.h"
 #include "engine/manager/DefaultLevelManager.h"
 #include "engine/strategy/IEntityCreator.h"
@@ -190,6 +191,8 @@ void BattleSession::OnUnitCreated(engine::Entity& unit, FactionType side) {
     const std::size_t i = SideIndex(side);
     units_[i].emplace_back(&unit);
     ++made_[i];
+    ++madeByKind_[i][unit.Type()];
+    if (const auto* points = unit.gameObject().GetComponent<engine::PointComponent>()) pointsMade_[i] += points->GetPoint();
 }
 
 void BattleSession::CountFallen() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -112,6 +113,13 @@ public:
     // Units (towers included) made and fallen per side since the battle began.
     std::int32_t UnitsMade(engine::FactionType side) const { return made_[SideIndex(side)]; }
     std::int32_t UnitsLost(engine::FactionType side) const { return lost_[SideIndex(side)]; }
+    // Units made per side by kind (bought, free, summoned, towers); kinds never made are absent.
+    const std::map<engine::EntityType, std::int32_t>& UnitsMadeByKind(engine::FactionType side) const {
+        return madeByKind_[SideIndex(side)];
+    }
+    // The strength points of every fighter a side has made, each counted when it was made with
+    // its upgrades: the army a side fielded, whatever became of it.
+    std::int64_t PointsMade(engine::FactionType side) const { return pointsMade_[SideIndex(side)]; }
     // Gold earned per side: miners' deliveries and statue payouts.
     std::int64_t GoldMined(engine::FactionType side) const { return mined_[SideIndex(side)]; }
 
@@ -157,6 +165,8 @@ private:
 
     std::array<std::vector<platform::Ref<engine::Entity>>, 2> units_{};
     std::array<std::int32_t, 2> made_{};
+    std::array<std::map<engine::EntityType, std::int32_t>, 2> madeByKind_{};
+    std::array<std::int64_t, 2> pointsMade_{};
     std::array<std::int32_t, 2> lost_{};
     std::array<std::int64_t, 2> mined_{};
 };

@@ -10,7 +10,10 @@
 #include "engine/world/Entity.h"
 #include "engine/world/FactionType.h"
 #include "engine/world/LevelMode.h"
+#include "engine/entities/Mine.h"
+#include "engine/world/DefaultEntityManager.h"
 #include "game/battle/BattleSession.h"
+#include "platform/core/Transform.h"
 
 namespace game {
 
@@ -34,6 +37,10 @@ constexpr double kShortestRetreat = 4.0;
 constexpr double kLongestRetreat = 15.0;
 // At most one booster in this many seconds, so a stock is not burnt in one moment.
 constexpr double kBoosterSpacing = 3.0;
+// A defence held this long has shown that neither side will move first.
+constexpr double kLongestWait = 60.0;
+// An enemy statue below this share of its health is worth a push at worse odds.
+constexpr float kNearlyFallen = 0.3f;
 
 // Own strength over the enemy's; an enemy with no fighters is beaten by any army.
 float Odds(const engine::MatchPoint& points) {
@@ -139,15 +146,19 @@ bool PlayerBot::Buy() {
     for (EntityType kind : queue) count(kind);
 
     const std::int32_t gold = session_.Gold(FactionType::Ally);
-    const bool threatened = Odds(session_.MatchPoints()) < 1.0f;
+    // A stronger enemy is a threat once it marches; one that waits at its end of the field leaves
+    // time to save for the unit the army needs.
+    const bool threatened =
+        Odds(session_.MatchPoints()) < 1.0f && (session_.EnemyCommand() == ControlCommand::Attack || EnemyClose());
     auto affordable = [&](EntityType kind) {
         return session_.IsCreateButtonShown(kind) && gold >= session_.Cost(kind);
     };
 
     // Miners first unless the enemy is at the door: gold now is units later.
     const bool noDefenders = std::all_of(fighters.begin(), fighters.end(), [](std::int32_t n) { return n == 0; });
-    if (miners < plan_.miners && !(threatened && noDefenders)) {
-        if (affordable(EntityType::Miner)) return session_.OnCreateButtonClicked(EntityType::Miner);
+    // Once the mines on the player's side are dug out, a new miner only walks to the enemy's.
+    if (miners < plan_.miners && !(threatened && noDefenders) && OwnMinesHoldGold()) {
+        if (affordable(EntityType::Miner)) return Click(EntityType::Miner);
         if (!threatened) return false;
     }
 
@@ -164,13 +175,39 @@ bool PlayerBot::Buy() {
         if (fighters[i] * plan_.mix[w] < fighters[w] * plan_.mix[i]) wanted = i;
     }
     if (!wanted) return false;
-    if (affordable(kFighters[*wanted])) return session_.OnCreateButtonClicked(kFighters[*wanted]);
+    if (affordable(kFighters[*wanted])) return Click(kFighters[*wanted]);
     // Saving up for a dear unit is a luxury of a side that is not being pushed back.
     if (!threatened) return false;
     for (EntityType kind : kFighters) {
-        if (affordable(kind)) return session_.OnCreateButtonClicked(kind);
+        if (affordable(kind)) return Click(kind);
     }
     return false;
+}
+
+bool PlayerBot::EnemyClose() const {
+    const float centre = session_.View().World()->CenterPoint()->localPosition().x;
+    for (const engine::Entity* unit : session_.Units(FactionType::Enemy)) {
+        if (IsFighter(unit->Type()) && unit->Type() != EntityType::MinerEnemy &&
+            unit->transform().localPosition().x < centre) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PlayerBot::OwnMinesHoldGold() const {
+    const float centre = session_.View().World()->CenterPoint()->localPosition().x;
+    for (const engine::Entity* entity : session_.View().World()->Entities()) {
+        const auto* mine = dynamic_cast<const engine::Mine*>(entity);
+        if (mine && mine->transform().localPosition().x < centre && !mine->IsEmptyOfGold()) return true;
+    }
+    return false;
+}
+
+bool PlayerBot::Click(EntityType kind) {
+    if (!session_.OnCreateButtonClicked(kind)) return false;
+    ++purchasesByKind_[kind];
+    return true;
 }
 
 void PlayerBot::Command() {
@@ -186,13 +223,17 @@ void PlayerBot::Command() {
     const bool armyFull = session_.ArmyCount() >= session_.MaxSoldier() - 1;
     const bool noEnemy = session_.MatchPoints().EnemyPoints <= 0.0f;
 
+    // Past its statue the enemy has little left to defend (in a boss level, nothing but the boss).
+    const bool finishing = session_.StatueHealth(FactionType::Enemy) < kNearlyFallen;
+
     switch (session_.AllyCommand()) {
         case ControlCommand::Attack:
             if (lastCall) return;
             if (odds < plan_.retreatRatio) {
                 retreatSince_ = now;
+                pushing_ = false;
                 Give(&BattleSession::OnRetreatButtonClicked);
-            } else if (odds < plan_.holdRatio && !armyFull) {
+            } else if (odds < plan_.holdRatio && !armyFull && !pushing_) {
                 Give(&BattleSession::OnDefenseButtonClicked);
             }
             return;
@@ -202,7 +243,14 @@ void PlayerBot::Command() {
             const bool strong = fighters >= plan_.attackArmy && odds >= plan_.attackRatio;
             const bool crowded = armyFull && odds >= plan_.fullArmyRatio;
             const bool open = noEnemy && fighters * 2 >= plan_.attackArmy;
-            if (lastCall || strong || crowded || open) Give(&BattleSession::OnAttackButtonClicked);
+            // A long quiet wait at even odds, or an enemy statue about to fall: the attack goes on
+            // until the odds turn bad, not at the first dip.
+            const bool patient = now - commandSince_ >= kLongestWait && odds >= plan_.holdRatio;
+            const bool push = finishing && fighters >= plan_.attackArmy / 2 && odds >= plan_.fullArmyRatio;
+            if (lastCall || strong || crowded || open || patient || push) {
+                pushing_ = patient || push;
+                Give(&BattleSession::OnAttackButtonClicked);
+            }
             return;
         }
         case ControlCommand::Retreat: {
@@ -218,6 +266,7 @@ void PlayerBot::Command() {
 void PlayerBot::Give(void (BattleSession::*button)()) {
     (session_.*button)();
     ++commands_;
+    commandSince_ = session_.BattleTime();
 }
 
 void PlayerBot::FireBoosters() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -43,6 +44,8 @@ public:
     Autopilot GetAutopilot() const { return autopilot_; }
     std::int32_t Decisions() const { return decisions_; }
     std::int32_t Purchases() const { return purchases_; }
+    // The purchases by kind; kinds never bought are absent.
+    const std::map<engine::EntityType, std::int32_t>& PurchasesByKind() const { return purchasesByKind_; }
     std::int32_t CommandsGiven() const { return commands_; }
     std::int32_t BoostersFired() const { return boostersFired_; }
 
@@ -73,6 +76,10 @@ private:
 
     void Decide();
     bool Buy();
+    bool Click(engine::EntityType kind);
+    // Whether an enemy fighter stands in the player's half of the field.
+    bool EnemyClose() const;
+    bool OwnMinesHoldGold() const;
     void Command();
     void FireBoosters();
     void Give(void (BattleSession::*button)());
@@ -82,9 +89,14 @@ private:
     Plan plan_;
     double nextDecision_ = 0.0;
     double retreatSince_ = 0.0;
+    // When the last command was given, and whether the attack under way is a push that holds on
+    // through worse odds than a plain attack.
+    double commandSince_ = 0.0;
+    bool pushing_ = false;
     double lastBoosterTime_ = -1000.0;
     std::int32_t decisions_ = 0;
     std::int32_t purchases_ = 0;
+    std::map<engine::EntityType, std::int32_t> purchasesByKind_{};
     std::int32_t commands_ = 0;
     std::int32_t boostersFired_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "game/battle/UpgradePlan.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -118,6 +119,41 @@ std::string UpgradePlan::Record(const SkillList& list) {
     writer.EndObject();
     writer.EndObject();
     return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+UpgradePlan::SkillList UpgradePlan::Max(const engine::SkillConfig& skills) {
+    SkillList list;
+    for (const auto& [kind, entry] : skills.EntitySkills()) {
+        if (engine::IsEnemyTwin(kind)) continue;
+        UpgradeManager::SkillLevels levels{};
+        for (std::size_t i = 0; i < entry.Skills().size() && i < levels.size(); ++i) levels[i] = entry.Skills()[i].Max;
+        list.emplace(kind, levels);
+    }
+    return list;
+}
+
+bool UpgradePlan::NeedsEconomy(std::string_view choice) {
+    return choice == "model" || choice.starts_with("model:");
+}
+
+UpgradePlan::SkillList UpgradePlan::Choose(std::string_view choice, std::int32_t level,
+                                           const engine::SkillConfig& skills, const ProgressModel::Economy& economy) {
+    if (choice == "none") return {};
+    if (choice == "max") return Max(skills);
+    if (NeedsEconomy(choice)) {
+        std::int32_t reached = level;
+        if (choice != "model") {
+            const std::string_view number = choice.substr(std::string_view("model:").size());
+            const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), reached);
+            if (error != std::errc{} || end != number.data() + number.size() || reached < 1 || reached > 120) {
+                throw UpgradePlanError(
+                    fmt::format("upgrades \"{}\": the progress model takes a level from 1 to 120, as in model:12",
+                                choice));
+            }
+        }
+        return ProgressModel(skills, economy).UpgradesAt(reached);
+    }
+    return Load(std::filesystem::path(std::string(choice)), skills);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/battle/ProgressModel.h"
 #include "game/services/UpgradeManager.h"
 
 namespace engine {
@@ -35,6 +36,17 @@ public:
     static SkillList Parse(std::string_view text, std::string_view source, const engine::SkillConfig& skills);
     // The upgrade store's saved record holding exactly `list`.
     static std::string Record(const SkillList& list);
+
+    // Every slot of every kind the player upgrades at its maximum.
+    static SkillList Max(const engine::SkillConfig& skills);
+    // The upgrades a measured player takes into a battle of `level`: "none" (no upgrades),
+    // "max", "model" (what the progress model holds on reaching `level`), "model:L" (what it
+    // holds on reaching level L), or the path of an upgrade file. Throws UpgradePlanError for a
+    // bad model level or a bad file.
+    static SkillList Choose(std::string_view choice, std::int32_t level, const engine::SkillConfig& skills,
+                            const ProgressModel::Economy& economy);
+    // Whether `choice` needs the progress model's economy ("model" or "model:L").
+    static bool NeedsEconomy(std::string_view choice);
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/combat/FactionComponent.h"
 #include "engine/manager/DefaultGoldManager.h"
 #include "engine/world/BoosterType.h"
 #include "engine/world/ControlCommand.h"
@@ -20,6 +21,7 @@
 #include "engine/world/FactionType.h"
 #include "engine/world/LevelMode.h"
 #include "game/battle/CreateButton.h"
+#include "game/battle/LevelView.h"
 #include "game/battle/PlayerBot.h"
 #include "game/services/AudioManager.h"
 #include "game/services/BoosterStoreManager.h"
@@ -33,6 +35,7 @@
 #include "platform/async/Task.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/log/Log.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Scene.h"
@@ -271,6 +274,33 @@ TEST_F(BattleSessionTest, TheTimeLimitEndsATimeLevelAsALoss) {
     BattleSession& dual = Start(1, options);
     RunSeconds(2.5f);
     EXPECT_FALSE(dual.Finished());
+}
+
+// A unit whose body overlaps the area behind its base when it appears counts as sheltering
+// there: it stops, and no enemy may target it. The widest units, the boss above all, must
+// appear clear of it and walk out.
+TEST_F(BattleSessionTest, TheWidestUnitsWalkOutOfTheirSpawnPoints) {
+    for (std::int32_t level : {1, 5, 8, 20}) {
+        SCOPED_TRACE(level);
+        BattleSession& battle = Start(level);
+        game::LevelView& view = battle.View();
+        std::vector<std::pair<engine::Entity*, float>> units;
+        for (FactionType side : {FactionType::Ally, FactionType::Enemy}) {
+            for (EntityType kind : {EntityType::Boss, EntityType::Giant}) {
+                engine::Entity* unit = view.CreateNewEntity(kind, side);
+                units.emplace_back(unit, unit->transform().localPosition().x);
+            }
+        }
+        RunSeconds(3.0f);
+        for (const auto& [unit, spawnX] : units) {
+            SCOPED_TRACE(engine::ToString(unit->Type()));
+            const auto* faction = unit->gameObject().GetComponent<engine::FactionComponent>();
+            ASSERT_NE(faction, nullptr);
+            EXPECT_FALSE(faction->InRearArea());
+            const float walked = unit->transform().localPosition().x - spawnX;
+            EXPECT_GT(faction->Faction() == FactionType::Ally ? walked : -walked, 1.0f);
+        }
+    }
 }
 
 TEST_F(BattleSessionTest, AnIdlePlayerTouchesNothing) {

@@ -77,6 +77,29 @@ TEST_F(UpgradePlanTest, AMissingFileIsNamed) {
     }
 }
 
+TEST_F(UpgradePlanTest, AChoiceNamesNoneTheMaximumTheProgressModelOrAFile) {
+    const game::ProgressModel::Economy economy{
+        .beginCoins = 100, .winReward = 1000, .playCost = 100, .levelsUnlock = {1, 1, 3, 10, 16, 26}};
+    EXPECT_TRUE(UpgradePlan::Choose("none", 7, skills, economy).empty());
+    // Enemy twins are the enemy's; the player upgrades only their own kinds.
+    EXPECT_EQ(UpgradePlan::Choose("max", 7, skills, economy),
+              (UpgradePlan::SkillList{{EntityType::Sword, {3, 5, 0, 0}}, {EntityType::Statue, {2, 0, 0, 0}}}));
+
+    const game::ProgressModel model(skills, economy);
+    EXPECT_EQ(UpgradePlan::Choose("model", 3, skills, economy), model.UpgradesAt(3));
+    EXPECT_EQ(UpgradePlan::Choose("model:3", 9, skills, economy), model.UpgradesAt(3));
+    EXPECT_NE(UpgradePlan::Choose("model", 3, skills, economy), UpgradePlan::Choose("model", 1, skills, economy));
+    EXPECT_TRUE(UpgradePlan::NeedsEconomy("model:3"));
+    EXPECT_FALSE(UpgradePlan::NeedsEconomy("max"));
+
+    for (std::string_view bad : {"model:0", "model:121", "model:", "model:3x", "model:-2"}) {
+        SCOPED_TRACE(std::string(bad));
+        EXPECT_THROW(UpgradePlan::Choose(bad, 3, skills, economy), UpgradePlanError);
+    }
+    // Anything else is the path of an upgrade file.
+    EXPECT_THROW(UpgradePlan::Choose("/nonexistent/maximum.json", 3, skills, economy), UpgradePlanError);
+}
+
 TEST_F(UpgradePlanTest, TheRecordIsWhatTheUpgradeStoreLoads) {
     const UpgradePlan::SkillList list = UpgradePlan::Parse(R"({"Statue": [2], "Sword": [0, 5]})", "plan.json", skills);
     auto storage = std::make_unique<storetest::MemoryStorage>();
