@@ -166,7 +166,7 @@ void WriteKinds(rapidjson::Writer<rapidjson::StringBuffer>& writer, const char* 
 // Writes the upgrade store's record before the store loads it, so the battle's upgrades are
 // exactly the file's whatever the data folder held.
 void WriteUpgrades(const game::UpgradePlan::SkillList& upgrades) {
-    game::LocalDataStorage().SetString(game::DefaultUpgradeManager::Key, game::UpgradePlan::Record(upgrades));
+    game::LocalDataStorage().SetString(game::DefaultUpgradeManager::Key, game::DefaultUpgradeManager::Record(upgrades));
 }
 
 void CheckUpgrades(const game::UpgradePlan::SkillList& upgrades, const std::string& file) {

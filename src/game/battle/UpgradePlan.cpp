@@ -8,31 +8,19 @@
 #include <fmt/core.h>
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include "engine/strategy/EntitySkill.h"
 #include "engine/strategy/SkillConfig.h"
 #include "engine/world/EntityType.h"
+#include "platform/resources/TextPosition.h"
 
 namespace game {
 
 namespace {
 
-// Line and column (from 1) of a byte offset, so a syntax error points where an editor does.
-std::string Place(std::string_view text, std::size_t offset) {
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return fmt::format("line {}, column {}", line, column);
-}
+// Where a syntax error is, as an editor counts.
+std::string Place(platform::TextPosition at) { return fmt::format("line {}, column {}", at.line, at.column); }
+
 
 std::string PlayerKinds(const engine::SkillConfig& skills) {
     std::string names;
@@ -63,7 +51,8 @@ UpgradePlan::SkillList UpgradePlan::Parse(std::string_view text, std::string_vie
         std::string_view reason = rapidjson::GetParseError_En(document.GetParseError());
         if (!reason.empty() && reason.back() == '.') reason.remove_suffix(1);
         throw UpgradePlanError(
-            fmt::format("upgrade file {}: {} at {}", source, reason, Place(text, document.GetErrorOffset())));
+            fmt::format("upgrade file {}: {} at {}", source, reason,
+                        Place(platform::TextPosition::Of(text, document.GetErrorOffset()))));
     }
     if (!document.IsObject()) {
         throw UpgradePlanError(fmt::format(
@@ -103,23 +92,6 @@ UpgradePlan::SkillList UpgradePlan::Parse(std::string_view text, std::string_vie
     return list;
 }
 
-std::string UpgradePlan::Record(const SkillList& list) {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    writer.StartObject();
-    writer.Key("SkillList");
-    writer.StartObject();
-    for (const auto& [kind, levels] : list) {
-        const std::string_view name = engine::ToString(kind);
-        writer.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
-        writer.StartArray();
-        for (std::int32_t level : levels) writer.Int(level);
-        writer.EndArray();
-    }
-    writer.EndObject();
-    writer.EndObject();
-    return std::string(buffer.GetString(), buffer.GetSize());
-}
 
 UpgradePlan::SkillList UpgradePlan::Max(const engine::SkillConfig& skills) {
     SkillList list;

@@ -34,8 +34,6 @@ public:
     static SkillList Load(const std::filesystem::path& file, const engine::SkillConfig& skills);
     // `source` names the text in errors.
     static SkillList Parse(std::string_view text, std::string_view source, const engine::SkillConfig& skills);
-    // The upgrade store's saved record holding exactly `list`.
-    static std::string Record(const SkillList& list);
 
     // Every slot of every kind the player upgrades at its maximum.
     static SkillList Max(const engine::SkillConfig& skills);

@@ -43,21 +43,34 @@ void DefaultUpgradeManager::LoadData() {
     data = read ? std::move(loaded) : Data{};
 }
 
+namespace {
+
+void WriteSkillList(SavedRecord::Writer& writer, const UpgradeManager::SkillList& list) {
+    writer.StartObject();
+    writer.Key("SkillList");
+    writer.StartObject();
+    for (const auto& [type, levels] : list) {
+        const std::string_view name = engine::ToString(type);
+        writer.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+        writer.StartArray();
+        for (std::int32_t level : levels) writer.Int(level);
+        writer.EndArray();
+    }
+    writer.EndObject();
+    writer.EndObject();
+}
+
+}  // namespace
+
 void DefaultUpgradeManager::SaveData() const {
-    record.Save([this](SavedRecord::Writer& writer) {
-        writer.StartObject();
-        writer.Key("SkillList");
-        writer.StartObject();
-        for (const auto& [type, levels] : data.SkillList) {
-            const std::string_view name = engine::ToString(type);
-            writer.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
-            writer.StartArray();
-            for (std::int32_t level : levels) writer.Int(level);
-            writer.EndArray();
-        }
-        writer.EndObject();
-        writer.EndObject();
-    });
+    record.Save([this](SavedRecord::Writer& writer) { WriteSkillList(writer, data.SkillList); });
+}
+
+std::string DefaultUpgradeManager::Record(const SkillList& list) {
+    rapidjson::StringBuffer buffer;
+    SavedRecord::Writer writer(buffer);
+    WriteSkillList(writer, list);
+    return std::string(buffer.GetString(), buffer.GetSize());
 }
 
 void DefaultUpgradeManager::UpgradeSkill(engine::EntityType entityType, std::int32_t index) {

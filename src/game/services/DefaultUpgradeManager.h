@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <optional>
 #include <string_view>
 
@@ -20,6 +21,9 @@ public:
     };
 
     static constexpr std::string_view Key = "upgrade_manager";
+
+    // The record as it is stored, for tools that prepare a player's upgrades before start-up.
+    static std::string Record(const SkillList& list);
 
     explicit DefaultUpgradeManager(std::shared_ptr<DataManager> dataManager);
 

@@ -103,7 +103,7 @@ TEST_F(UpgradePlanTest, AChoiceNamesNoneTheMaximumTheProgressModelOrAFile) {
 TEST_F(UpgradePlanTest, TheRecordIsWhatTheUpgradeStoreLoads) {
     const UpgradePlan::SkillList list = UpgradePlan::Parse(R"({"Statue": [2], "Sword": [0, 5]})", "plan.json", skills);
     auto storage = std::make_unique<storetest::MemoryStorage>();
-    storage->SetString(game::DefaultUpgradeManager::Key, UpgradePlan::Record(list));
+    storage->SetString(game::DefaultUpgradeManager::Key, game::DefaultUpgradeManager::Record(list));
     game::DefaultUpgradeManager store(std::make_shared<game::DefaultDataManager>(std::move(storage)));
     storetest::Start(store);
     EXPECT_EQ(store.GetSkills(), list);
