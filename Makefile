@@ -33,8 +33,8 @@ sweep: build
 	SWEEP_SECONDS=$(SWEEP_SECONDS) SWEEP_JOBS=$(JOBS) scripts/sweep $(RELEASE_DIR)/src/app/wonderwar-sim
 
 # The balance report docs/balance.md: every level with BALANCE_SEEDS seeds and three upgrade
-# choices, at most 12 battles at once; a few minutes on a large machine, a quarter of an hour on two cores.
-BALANCE_SEEDS ?= 1-4
+# choices, at most 12 battles at once; a few minutes on a large machine, half an hour on two cores.
+BALANCE_SEEDS ?= 1-8
 balance: build
 	$(RELEASE_DIR)/src/app/wonderwar-balance --seeds $(BALANCE_SEEDS) --upgrades model,none,max --max-seconds 900 \
 	  --out docs/balance.md --notes docs/balance-notes.md --command "make balance"
