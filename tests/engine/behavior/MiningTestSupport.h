@@ -197,11 +197,7 @@ protected:
     static platform::Animator& AnimatorOf(Entity& entity) {
         return *entity.gameObject().transform().Find("Body/Sprite")->gameObject().GetComponent<platform::Animator>();
     }
-    int SoundsOf(game::Audio cue) const {
-        int n = 0;
-        for (const auto& sound : audio->played) n += sound.audio == cue ? 1 : 0;
-        return n;
-    }
+    int SoundsOf(game::Audio cue) const { return audio->Count(cue); }
 
     platform::Engine engine;
     std::shared_ptr<combattest::RecordingAudioManager> audio = std::make_shared<combattest::RecordingAudioManager>();

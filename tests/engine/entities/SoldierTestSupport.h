@@ -221,11 +221,7 @@ protected:
     static const std::string& AnimationOf(Entity& entity) {
         return entity.transform().Find("Body/Sprite")->gameObject().GetComponent<platform::Animator>()->currentState();
     }
-    int SoundsOf(game::Audio cue) const {
-        int n = 0;
-        for (const auto& sound : audio->played) n += sound.audio == cue ? 1 : 0;
-        return n;
-    }
+    int SoundsOf(game::Audio cue) const { return audio->Count(cue); }
 
     platform::Engine engine;
     std::shared_ptr<combattest::RecordingAudioManager> audio = std::make_shared<combattest::RecordingAudioManager>();
