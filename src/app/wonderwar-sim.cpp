@@ -117,6 +117,9 @@ struct ArmySample {
     // The strength made so far, fallen units included.
     std::int64_t allyFielded = 0;
     std::int64_t enemyFielded = 0;
+    // The part of it that came off the production lines.
+    std::int64_t allyBought = 0;
+    std::int64_t enemyBought = 0;
 };
 constexpr double kArmySampleTime = 180.0;
 
@@ -131,7 +134,8 @@ std::int32_t Fighters(const BattleSession& session, FactionType side) {
 ArmySample SampleArmies(const BattleSession& session) {
     const engine::MatchPoint points = session.MatchPoints();
     return {Fighters(session, FactionType::Ally), Fighters(session, FactionType::Enemy), points.AllyPoints,
-            points.EnemyPoints, session.PointsMade(FactionType::Ally), session.PointsMade(FactionType::Enemy)};
+            points.EnemyPoints, session.PointsMade(FactionType::Ally), session.PointsMade(FactionType::Enemy),
+            session.PointsBought(FactionType::Ally), session.PointsBought(FactionType::Enemy)};
 }
 
 // Why the battle ended, in the player's words.
@@ -238,6 +242,7 @@ void PrintJson(const Settings& settings, const BattleSession& session, const Pla
         WriteSides(writer, "fighters", minute3->allyUnits, minute3->enemyUnits);
         WriteSides(writer, "points", std::lround(minute3->allyPoints), std::lround(minute3->enemyPoints));
         WriteSides(writer, "fielded", minute3->allyFielded, minute3->enemyFielded);
+        WriteSides(writer, "bought", minute3->allyBought, minute3->enemyBought);
         writer.EndObject();
     }
     writer.EndObject();

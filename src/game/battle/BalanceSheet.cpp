@@ -131,13 +131,15 @@ BalanceRecord BalanceSheet::ParseRecord(std::string_view line, std::string_view 
         const rapidjson::Value& fighters = Member(minute3->value, "fighters", where);
         const rapidjson::Value& points = Member(minute3->value, "points", where);
         const rapidjson::Value& fielded = Member(minute3->value, "fielded", where);
-        if (!fighters.IsObject() || !points.IsObject() || !fielded.IsObject()) {
-            throw BalanceRecordError(
-                fmt::format("{}: \"fighters\", \"points\" and \"fielded\" must be objects of the two sides", where));
+        const rapidjson::Value& bought = Member(minute3->value, "bought", where);
+        if (!fighters.IsObject() || !points.IsObject() || !fielded.IsObject() || !bought.IsObject()) {
+            throw BalanceRecordError(fmt::format(
+                "{}: \"fighters\", \"points\", \"fielded\" and \"bought\" must be objects of the two sides", where));
         }
         record.enemyFighters3 = static_cast<std::int32_t>(Whole(fighters, "enemy", where));
         record.enemyPoints3 = static_cast<std::int32_t>(Whole(points, "enemy", where));
         record.enemyFielded3 = static_cast<std::int32_t>(Whole(fielded, "enemy", where));
+        record.enemyBought3 = static_cast<std::int32_t>(Whole(bought, "enemy", where));
     }
     return record;
 }
@@ -186,6 +188,7 @@ BalanceSheet::Summary BalanceSheet::Summarise(Keep keep) const {
     std::vector<double> fighters;
     std::vector<double> points;
     std::vector<double> fielded;
+    std::vector<double> enemyBought;
     double bought = 0.0;
     double enemyMade = 0.0;
     for (const BalanceRecord& record : records_) {
@@ -203,6 +206,7 @@ BalanceSheet::Summary BalanceSheet::Summarise(Keep keep) const {
         if (record.enemyFighters3) fighters.push_back(*record.enemyFighters3);
         if (record.enemyPoints3) points.push_back(*record.enemyPoints3);
         if (record.enemyFielded3) fielded.push_back(*record.enemyFielded3);
+        if (record.enemyBought3) enemyBought.push_back(*record.enemyBought3);
     }
     summary.medianSeconds = Median(seconds);
     summary.medianWinSeconds = Median(winSeconds);
@@ -213,6 +217,7 @@ BalanceSheet::Summary BalanceSheet::Summarise(Keep keep) const {
     if (!fighters.empty()) summary.enemyFighters3 = Median(fighters);
     if (!points.empty()) summary.enemyPoints3 = Median(points);
     if (!fielded.empty()) summary.enemyFielded3 = Median(fielded);
+    if (!enemyBought.empty()) summary.enemyBought3 = Median(enemyBought);
     return summary;
 }
 
@@ -304,16 +309,18 @@ std::vector<BalanceSheet::Target> BalanceSheet::CheckTargets() const {
     }
     {
         // Dual and Time battles only: a defence wave or a boss level's opening is a different army.
+        // The commander's purchases, not what it fielded: its reinforcements come when its statue
+        // is in danger, so they measure how well the player did, not how strong the level is.
         std::vector<std::pair<std::int32_t, double>> armies;
         for (std::int32_t band : modelBands) {
             const Summary s = Summarise([&](const BalanceRecord& r) {
                 return r.upgrades == "model" && BandOf(r.level) == band && IsDualLike(r.mode);
             });
-            if (s.enemyFielded3) armies.emplace_back(band, *s.enemyFielded3);
+            if (s.enemyBought3) armies.emplace_back(band, *s.enemyBought3);
         }
         const std::string name =
-            "the enemy's army at minute 3 grows with the level (Dual and Time, median strength fielded; no band "
-            "10 % below an earlier one)";
+            "the enemy's army at minute 3 grows with the level (Dual and Time, median strength its commander "
+            "bought; no band 10 % below an earlier one)";
         if (armies.size() < 2) {
             notMeasured(name);
         } else {
@@ -489,20 +496,21 @@ std::string BalanceSheet::Markdown(const Header& header, std::string_view notes)
     out += "## By level band\n\n";
     out += "Win rate, median battle time (all battles and won ones), the player's purchases and the enemy's units "
            "(bought, sent and summoned) per battle; at minute 3 the enemy's fighters and strength points on the "
-           "field and the strength it had fielded by then (medians of the battles that lasted that long); and how the "
-           "other battles ended.\n\n";
+           "field, the strength it had fielded by then and the part of it its commander bought (medians of the "
+           "battles that lasted that long); and how the other battles ended.\n\n";
     const std::vector<std::string> choices = UpgradeChoices();
     for (const std::string& choice : choices) {
         out += fmt::format("### {}\n\n", ChoiceTitle(choice));
         out += "| band | modes | runs | win | median s | median win s | bought | enemy units | enemy fighters @3 min "
-               "| enemy points @3 min | enemy fielded @3 min | not won |\n";
-        out += "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+               "| enemy points @3 min | enemy fielded @3 min | enemy bought @3 min | not won |\n";
+        out += "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
         for (std::int32_t band : Bands(choice)) {
             const Summary s = BandSummary(choice, band);
-            out += fmt::format("| {} | {} | {} | {} | {:.0f} | {:.0f} | {:.1f} | {:.1f} | {} | {} | {} | {} |\n",
+            out += fmt::format("| {} | {} | {} | {} | {:.0f} | {:.0f} | {:.1f} | {:.1f} | {} | {} | {} | {} | {} |\n",
                                BandName(band), Modes(records_, band), s.runs, Percent(s.WinRate()), s.medianSeconds,
                                s.medianWinSeconds, s.boughtPerBattle, s.enemyMadePerBattle, Optional(s.enemyFighters3),
-                               Optional(s.enemyPoints3), Optional(s.enemyFielded3), Reasons(s.lossReasons));
+                               Optional(s.enemyPoints3), Optional(s.enemyFielded3), Optional(s.enemyBought3),
+                               Reasons(s.lossReasons));
         }
         out += "\n";
     }
@@ -549,11 +557,11 @@ std::string BalanceSheet::Markdown(const Header& header, std::string_view notes)
     out += "\n";
 
     out += "## By level\n\nWins of the seeds played, per upgrade choice; the progress model's median battle time, "
-           "enemy strength fielded by minute 3 and losses.\n\n| level | mode |";
+           "enemy strength fielded and bought by minute 3 and losses.\n\n| level | mode |";
     for (const std::string& choice : choices) out += fmt::format(" {} |", choice);
-    out += " median s | enemy fielded @3 min | not won (model) |\n|---|---|";
+    out += " median s | enemy fielded @3 min | enemy bought @3 min | not won (model) |\n|---|---|";
     for (std::size_t i = 0; i < choices.size(); ++i) out += "---|";
-    out += "---|---|---|\n";
+    out += "---|---|---|---|\n";
     std::map<std::int32_t, std::string> levels;
     for (const BalanceRecord& record : records_) levels[record.level] = record.mode;
     for (const auto& [level, mode] : levels) {
@@ -563,8 +571,8 @@ std::string BalanceSheet::Markdown(const Header& header, std::string_view notes)
             out += s.runs == 0 ? std::string(" – |") : fmt::format(" {}/{} |", s.wins, s.runs);
         }
         const Summary model = RangeSummary("model", level, level);
-        out += fmt::format(" {:.0f} | {} | {} |\n", model.medianSeconds, Optional(model.enemyFielded3),
-                           Reasons(model.lossReasons));
+        out += fmt::format(" {:.0f} | {} | {} | {} |\n", model.medianSeconds, Optional(model.enemyFielded3),
+                           Optional(model.enemyBought3), Reasons(model.lossReasons));
     }
     out += "\n";
 

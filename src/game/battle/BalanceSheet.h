@@ -32,11 +32,13 @@ struct BalanceRecord {
     // The player's purchases and the enemy's units (bought, sent, summoned) by kind.
     std::map<std::string, std::int32_t> bought;
     std::map<std::string, std::int32_t> madeEnemy;
-    // At the third minute, the enemy's fighters and strength points on the field and the strength
-    // it had fielded so far; empty when the battle ended sooner.
+    // At the third minute, the enemy's fighters and strength points on the field, the strength it
+    // had fielded so far and the part of it its commander bought (reinforcements, waves and the
+    // boss apart); empty when the battle ended sooner.
     std::optional<std::int32_t> enemyFighters3;
     std::optional<std::int32_t> enemyPoints3;
     std::optional<std::int32_t> enemyFielded3;
+    std::optional<std::int32_t> enemyBought3;
 
     bool Won() const { return result == "win"; }
 };
@@ -62,6 +64,7 @@ public:
         std::optional<double> enemyFighters3;
         std::optional<double> enemyPoints3;
         std::optional<double> enemyFielded3;
+        std::optional<double> enemyBought3;
         // How the battles that were not won ended, by reason.
         std::map<std::string, std::int32_t> lossReasons;
 

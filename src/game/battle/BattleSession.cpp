@@ -57,6 +57,12 @@ const char* TemplateOf(LevelMode mode) {
 
 void PlaySound(Audio audio) { ServiceLocator::Resolve<AudioManager>().PlaySound(audio, nullptr); }
 
+// A unit's strength as the match points count it when it is made; 0 for one without points.
+std::int64_t PointsOf(const engine::Entity& unit) {
+    const auto* points = unit.gameObject().GetComponent<engine::PointComponent>();
+    return points ? points->GetPoint() : 0;
+}
+
 // Hands each frame's time to the battle view from inside the frame, as the level scene does,
 // so the battle steps after the frame's physics and before its timers.
 class SceneFrame final : public platform::Component {
@@ -148,6 +154,9 @@ void BattleSession::LoadLevel() {
 
     BattleObserver observer;
     observer.UnitCreated = [this](engine::Entity& unit, FactionType side) { OnUnitCreated(unit, side); };
+    observer.UnitBought = [this](engine::Entity& unit, FactionType side) {
+        pointsBought_[SideIndex(side)] += PointsOf(unit);
+    };
     observer.GoldIncome = [this](FactionType side, std::int32_t amount) { mined_[SideIndex(side)] += amount; };
     view_->SetObserver(std::move(observer));
 
@@ -192,7 +201,7 @@ void BattleSession::OnUnitCreated(engine::Entity& unit, FactionType side) {
     units_[i].emplace_back(&unit);
     ++made_[i];
     ++madeByKind_[i][unit.Type()];
-    if (const auto* points = unit.gameObject().GetComponent<engine::PointComponent>()) pointsMade_[i] += points->GetPoint();
+    pointsMade_[i] += PointsOf(unit);
 }
 
 void BattleSession::CountFallen() {

@@ -120,6 +120,9 @@ public:
     // The strength points of every fighter a side has made, each counted when it was made with
     // its upgrades: the army a side fielded, whatever became of it.
     std::int64_t PointsMade(engine::FactionType side) const { return pointsMade_[SideIndex(side)]; }
+    // The part of PointsMade that came off the side's production line: the army it paid for,
+    // without reinforcements, defence waves, the boss, minions or booster units.
+    std::int64_t PointsBought(engine::FactionType side) const { return pointsBought_[SideIndex(side)]; }
     // Gold earned per side: miners' deliveries and statue payouts.
     std::int64_t GoldMined(engine::FactionType side) const { return mined_[SideIndex(side)]; }
 
@@ -167,6 +170,7 @@ private:
     std::array<std::int32_t, 2> made_{};
     std::array<std::map<engine::EntityType, std::int32_t>, 2> madeByKind_{};
     std::array<std::int64_t, 2> pointsMade_{};
+    std::array<std::int64_t, 2> pointsBought_{};
     std::array<std::int32_t, 2> lost_{};
     std::array<std::int64_t, 2> mined_{};
 };

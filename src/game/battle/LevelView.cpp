@@ -385,7 +385,8 @@ void LevelView::CreateDoneCallback(FactionType factionType, EntityType entityTyp
         if (factionType == FactionType::Ally) {
             ServiceLocator::Resolve<AudioManager>().PlaySound(Audio::Buy, entityType, &transform());
         }
-        CreateNewEntity(entityType, factionType);
+        engine::Entity* unit = CreateNewEntity(entityType, factionType);
+        if (unit && observer_.UnitBought) observer_.UnitBought(*unit, factionType);
     }
     if (destroyCreator) {
         DestroyCreator(factionType, entityType);

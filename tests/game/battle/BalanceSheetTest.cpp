@@ -26,7 +26,8 @@ BalanceRecord Battle(std::int32_t level, std::string upgrades, bool won, double 
     record.end = won ? "statue_destroyed" : "statue_lost";
     record.battleSeconds = seconds;
     record.bought = {{"Miner", 2}, {"Sword", 2}, {"Archer", 1}, {"Spear", 1}, {"Wizard", 1}, {"Giant", 1}};
-    record.enemyFielded3 = 1000 + 10 * level;
+    record.enemyFielded3 = 2000 + 10 * level;
+    record.enemyBought3 = 1000 + 10 * level;
     return record;
 }
 
@@ -42,7 +43,7 @@ TEST(BalanceSheet, ReadsTheSimulatorsRecordAndNamesTheFaultOfABadOne) {
         R"({"level":20,"mode":"Boss","seed":3,"autopilot":"balanced","upgrades":"model","result":"win",)"
         R"("end":"boss_beaten","battle_seconds":256.5,"steps":15390,"bought":{"Miner":5,"Sword":9},)"
         R"("made_enemy":{"Boss":1,"SwordEnemy":4},"minute3":{"fighters":{"ally":20,"enemy":3},)"
-        R"("points":{"ally":3440,"enemy":4652},"fielded":{"ally":4654,"enemy":6521}}})";
+        R"("points":{"ally":3440,"enemy":4652},"fielded":{"ally":4654,"enemy":6521},"bought":{"ally":4600,"enemy":4480}}})";
     const BalanceRecord record = BalanceSheet::ParseRecord(line, "sweep:1");
     EXPECT_EQ(record.level, 20);
     EXPECT_EQ(record.mode, "Boss");
@@ -53,6 +54,7 @@ TEST(BalanceSheet, ReadsTheSimulatorsRecordAndNamesTheFaultOfABadOne) {
     EXPECT_EQ(record.madeEnemy.at("Boss"), 1);
     EXPECT_EQ(record.enemyFighters3, 3);
     EXPECT_EQ(record.enemyFielded3, 6521);
+    EXPECT_EQ(record.enemyBought3, 4480);
 
     // A battle over before minute 3 has no sample.
     std::string early = line;
@@ -165,7 +167,7 @@ TEST_F(BalanceTargets, EachFaultFailsItsOwnTarget) {
         {"no level below 15 %", [](BalanceRecord& r) { if (r.upgrades == "model" && r.level == 77) r.result = "loss"; }},
         {"every band with every upgrade", [](BalanceRecord& r) { if (r.upgrades == "max" && r.level > 100 && r.level <= 103) r.result = "loss"; }},
         {"the progress model's win rate rises", [](BalanceRecord& r) { if (r.upgrades == "model" && r.level >= 51 && r.level <= 53) r.result = "loss"; }},
-        {"the enemy's army at minute 3", [](BalanceRecord& r) { if (r.level >= 60 && r.level <= 64) r.enemyFielded3 = 500; }},
+        {"the enemy's army at minute 3", [](BalanceRecord& r) { if (r.level >= 60 && r.level <= 64) r.enemyBought3 = 500; }},
         {"Dual levels: median battle time", [](BalanceRecord& r) { if (r.level <= 5) r.battleSeconds = 90.0; }},
         {"every kind the player can unlock", [](BalanceRecord& r) { r.bought.erase("Giant"); }},
         {"no kind is more than 60 %", [](BalanceRecord& r) { r.bought["Sword"] = 40; }},

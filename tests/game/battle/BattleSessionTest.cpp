@@ -303,6 +303,31 @@ TEST_F(BattleSessionTest, TheWidestUnitsWalkOutOfTheirSpawnPoints) {
     }
 }
 
+// Only what comes off a production line counts as bought: not a defence level's waves, not
+// the golden spearman a booster brings on.
+TEST_F(BattleSessionTest, BoughtStrengthCountsOnlyTheProductionLines) {
+    Boosters().AddBooster(BoosterType::GoldenSpear);
+    BattleSession& battle = Start(5);
+    ASSERT_EQ(battle.Mode(), LevelMode::Defense);
+    RunSeconds(5.0f);
+    EXPECT_GT(battle.PointsMade(FactionType::Enemy), 0);
+    EXPECT_EQ(battle.PointsBought(FactionType::Enemy), 0);
+
+    ASSERT_TRUE(battle.OnBoosterClicked(BoosterType::GoldenSpear));
+    RunSeconds(1.0f);
+    const std::int64_t summoned = battle.PointsMade(FactionType::Ally);
+    EXPECT_GT(summoned, 0);
+    EXPECT_EQ(battle.PointsBought(FactionType::Ally), 0);
+
+    SetGold(battle.Cost(EntityType::Sword));
+    const std::int32_t made = battle.UnitsMade(FactionType::Ally);
+    ASSERT_TRUE(battle.OnCreateButtonClicked(EntityType::Sword));
+    for (int i = 0; i < 60 * 60 && battle.UnitsMade(FactionType::Ally) == made; ++i) battle.Step(kFrame);
+    ASSERT_EQ(battle.UnitsMade(FactionType::Ally), made + 1);
+    EXPECT_GT(battle.PointsBought(FactionType::Ally), 0);
+    EXPECT_EQ(battle.PointsBought(FactionType::Ally), battle.PointsMade(FactionType::Ally) - summoned);
+}
+
 TEST_F(BattleSessionTest, AnIdlePlayerTouchesNothing) {
     BattleSession& battle = Start(1);
     PlayerBot bot(battle, PlayerBot::Autopilot::Idle);
