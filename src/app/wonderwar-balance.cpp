@@ -257,7 +257,7 @@ void WriteFile(const fs::path& file, const std::string& text) {
 int Run(Settings settings) {
     try {
         const std::vector<std::int64_t> levels = ParseList(settings.levels, 1, BalanceSheet::kLevels, "--levels");
-        const std::vector<std::int64_t> seeds = ParseList(settings.seeds, 0, UINT32_MAX, "--seeds");
+        std::vector<std::int64_t> seeds = ParseList(settings.seeds, 0, UINT32_MAX, "--seeds");
         const std::vector<std::string> choices = ParseChoices(settings.upgrades);
 
         BalanceSheet sheet;
@@ -271,6 +271,12 @@ int Run(Settings settings) {
                 sheet.Add(BalanceSheet::ParseRecord(line, fmt::format("{}:{}", settings.fromRecords, number)));
                 lines.push_back(line);
             }
+            // The report describes the sweep that made the records, whatever the options say.
+            const BalanceSheet::Sweep sweep = sheet.RecordedSweep();
+            settings.levels = sweep.levels;
+            settings.seeds = sweep.seeds;
+            settings.upgrades = sweep.upgrades;
+            seeds = ParseList(settings.seeds, 0, UINT32_MAX, "--seeds");
         } else {
             if (settings.sim.empty()) settings.sim = (fs::read_symlink("/proc/self/exe").parent_path() / "wonderwar-sim").string();
             if (access(settings.sim.c_str(), X_OK) != 0) {
@@ -357,7 +363,8 @@ int main(int argc, char** argv) {
     app.add_option("--out", settings.out, "The report to write")->capture_default_str();
     app.add_option("--records", settings.records, "Also keep every battle's JSON record in this file, one a line");
     app.add_option("--from-records", settings.fromRecords,
-                   "Write the report from a records file of an earlier sweep instead of playing");
+                   "Write the report from a records file of an earlier sweep instead of playing (levels, seeds and "
+                   "upgrade choices are the records'; --max-seconds should be the sweep's)");
     app.add_option("--notes", settings.notes, "Markdown appended to the report (the tuning notes)")
         ->capture_default_str();
     app.add_option("--command", settings.command, "How the report names the command that made it")

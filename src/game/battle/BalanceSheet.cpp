@@ -157,6 +157,31 @@ double BalanceSheet::Median(std::vector<double> values) {
 
 void BalanceSheet::Add(BalanceRecord record) { records_.push_back(std::move(record)); }
 
+std::string BalanceSheet::CompactList(const std::vector<std::int64_t>& values) {
+    std::string text;
+    for (std::size_t i = 0; i < values.size();) {
+        std::size_t last = i;
+        while (last + 1 < values.size() && values[last + 1] == values[last] + 1) ++last;
+        if (!text.empty()) text += ',';
+        text += last == i ? fmt::format("{}", values[i]) : fmt::format("{}-{}", values[i], values[last]);
+        i = last + 1;
+    }
+    return text;
+}
+
+BalanceSheet::Sweep BalanceSheet::RecordedSweep() const {
+    if (records_.empty()) throw std::runtime_error("the balance sheet holds no battle records");
+    std::set<std::int64_t> levels;
+    std::set<std::int64_t> seeds;
+    for (const BalanceRecord& record : records_) {
+        levels.insert(record.level);
+        seeds.insert(record.seed);
+    }
+    std::string upgrades;
+    for (const std::string& choice : UpgradeChoices()) upgrades += (upgrades.empty() ? "" : ",") + choice;
+    return {CompactList({levels.begin(), levels.end()}), CompactList({seeds.begin(), seeds.end()}), upgrades};
+}
+
 std::vector<std::string> BalanceSheet::UpgradeChoices() const {
     // The three standard choices first, in the order the report discusses them.
     std::vector<std::string> choices;

@@ -87,6 +87,14 @@ public:
         std::int32_t failedRuns = 0;
     };
 
+    // The levels, seeds and upgrade choices of the battles held, as the sweep's options write
+    // them ("1-120", "1-8", "model,none,max").
+    struct Sweep {
+        std::string levels;
+        std::string seeds;
+        std::string upgrades;
+    };
+
     // One JSON record; `source` (file and line) names the text in errors.
     static BalanceRecord ParseRecord(std::string_view line, std::string_view source);
 
@@ -95,9 +103,13 @@ public:
     static std::string BandName(std::int32_t band);
     // The median of `values` (the mean of the middle two for an even count); 0 when empty.
     static double Median(std::vector<double> values);
+    // Sorted, distinct values as ranges: "1-8", "1,5,20-25".
+    static std::string CompactList(const std::vector<std::int64_t>& values);
 
     void Add(BalanceRecord record);
     const std::vector<BalanceRecord>& Records() const { return records_; }
+    // Throws std::runtime_error without records.
+    Sweep RecordedSweep() const;
 
     // The bands that hold battles of `upgrades`, in level order.
     std::vector<std::int32_t> Bands(std::string_view upgrades) const;

@@ -23,8 +23,10 @@ std::string Percent(float fraction) { return fmt::format("{:.0f}%", fraction * 1
 std::string BattleReport::ProgressLine(const BattleSession& session) {
     const engine::MatchPoint points = session.MatchPoints();
     std::string line = fmt::format(
-        "[{:7.1f} s] gold {:5d} | army {:2d}/{:2d} | enemy units {:3d} | points {:.0f} vs {:.0f} | statues {} vs {} | {}",
-        session.BattleTime(), session.Gold(FactionType::Ally), session.ArmyCount(), session.MaxSoldier(),
+        "[{:7.1f} s] gold {:5d} vs {:5d} | army {:2d}/{:2d} | enemy units {:3d} | points {:.0f} vs {:.0f} | statues {} vs {} "
+        "| {}",
+        session.BattleTime(), session.Gold(FactionType::Ally), session.Gold(FactionType::Enemy), session.ArmyCount(),
+        session.MaxSoldier(),
         session.UnitCount(FactionType::Enemy), points.AllyPoints, points.EnemyPoints,
         Percent(session.StatueHealth(FactionType::Ally)), Percent(session.StatueHealth(FactionType::Enemy)),
         engine::ToString(session.AllyCommand()));

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,6 +113,26 @@ TEST(BalanceSheet, BandsOfFiveLevelsWithMediansAndTheReasonsOfLosses) {
     EXPECT_EQ(sheet.RangeSummary("model", 1, 10, "Time").runs, 1);
     EXPECT_EQ(sheet.BandSummary("none", 1).runs, 1);
     EXPECT_EQ(sheet.Purchases("model").at("Miner"), 8);
+}
+
+// A report written again from kept records names the sweep the records came from.
+TEST(BalanceSheet, TheRecordsTellWhichSweepMadeThem) {
+    EXPECT_THROW(BalanceSheet().RecordedSweep(), std::runtime_error);
+    EXPECT_EQ(BalanceSheet::CompactList({1, 2, 3, 5, 20, 21}), "1-3,5,20-21");
+    EXPECT_EQ(BalanceSheet::CompactList({7}), "7");
+
+    BalanceSheet sheet;
+    for (std::int32_t level : {9, 1, 2, 3}) {
+        for (std::uint32_t seed : {4u, 1u, 2u, 3u}) {
+            sheet.Add(Battle(level, "max", true, 100.0, "Dual", seed));
+            sheet.Add(Battle(level, "model:40", true, 100.0, "Dual", seed));
+            sheet.Add(Battle(level, "model", true, 100.0, "Dual", seed));
+        }
+    }
+    const BalanceSheet::Sweep sweep = sheet.RecordedSweep();
+    EXPECT_EQ(sweep.levels, "1-3,9");
+    EXPECT_EQ(sweep.seeds, "1-4");
+    EXPECT_EQ(sweep.upgrades, "model,max,model:40");
 }
 
 // A sweep that meets every target, then one fault at a time.
