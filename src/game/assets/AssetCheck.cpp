@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "game/battle/BattleSceneComponents.h"
+#include "game/battle/PlayerBot.h"
 #include "game/services/Audio.h"
 #include "game/services/AudioClipNames.h"
 #include "game/services/ConfigDocument.h"
@@ -147,6 +148,7 @@ void AssetCheck::Collect() {
     for (std::string_view key : ConfigKey::ResourceDocuments) {
         if (Reference(Kind::Config, fmt::format("Configs/{}", key), "configuration documents")) CheckConfig(std::string(key));
     }
+    if (Reference(Kind::Config, PlayerBot::PlansPath, "autopilot plans")) CheckPlans();
     // Checking one resource can name new ones, so this runs until nothing new turns up.
     for (std::size_t next = 0; next < pending_.size(); ++next) {
         // Copied, because checking it may queue more and move the list.
@@ -303,6 +305,17 @@ void AssetCheck::CheckConfig(const std::string& key) {
         ConfigDocument document(key, resources_->LoadText(path));
     } catch (const std::exception& e) {
         Fail(Kind::Config, path, e.what());
+    }
+}
+
+void AssetCheck::CheckPlans() {
+    for (PlayerBot::Autopilot autopilot : PlayerBot::Autopilots) {
+        try {
+            PlayerBot::LoadPlan(autopilot, *resources_);
+        } catch (const std::exception& e) {
+            Fail(Kind::Config, PlayerBot::PlansPath, e.what());
+            return;
+        }
     }
 }
 

@@ -19,7 +19,8 @@ namespace game {
 // every template under Prefabs/ (built by the template loader, following the fields that the
 // component registry marks as resource paths and every nested template), every animator and
 // its pictures, every behaviour tree (parsed), the level and background templates the battle
-// asks for by name, every clip of the audio clip table and the configuration documents.
+// asks for by name, every clip of the audio clip table, the configuration documents and the
+// autopilots' plans (read for every autopilot).
 class AssetCheck final {
 public:
     // One resource that is missing or cannot be loaded.
@@ -87,6 +88,7 @@ private:
     void CheckAnimator(const std::string& path);
     void CheckTree(const std::string& path);
     void CheckConfig(const std::string& key);
+    void CheckPlans();
     Result Finish() const;
 
     platform::Resources* resources_;

@@ -1,8 +1,13 @@
 #include "game/battle/PlayerBot.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
+#include <span>
 #include <stdexcept>
+#include <string>
+
+#include <fmt/core.h>
 
 #include "engine/manager/MatchPoint.h"
 #include "engine/world/BoosterType.h"
@@ -12,8 +17,12 @@
 #include "engine/world/LevelMode.h"
 #include "engine/entities/Mine.h"
 #include "engine/world/DefaultEntityManager.h"
+#include "engine/strategy/ConfigNode.h"
 #include "game/battle/BattleSession.h"
+#include "game/services/ConfigDocument.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
+#include "platform/resources/Resources.h"
 
 namespace game {
 
@@ -50,6 +59,41 @@ float Odds(const engine::MatchPoint& points) {
 
 bool IsFighter(EntityType kind) { return kind != EntityType::Miner && kind != EntityType::ArcherTower; }
 
+constexpr std::string_view kPlanFields[] = {"miners",          "mix",        "attack_army",   "attack_ratio",
+                                            "full_army_ratio", "hold_ratio", "retreat_ratio", "max_queue",
+                                            "last_call_time"};
+
+// A misspelt member would otherwise be ignored while the plan runs on without it.
+void RequireOnly(const engine::ConfigNode& node, std::span<const std::string_view> members) {
+    if (!node.Value().IsObject()) node.Fail("is not a JSON object");
+    for (const auto& member : node.Value().GetObject()) {
+        const std::string_view name(member.name.GetString(), member.name.GetStringLength());
+        if (std::find(members.begin(), members.end(), name) == members.end()) {
+            node.Fail(fmt::format("has an unknown member \"{}\"", name));
+        }
+    }
+}
+
+std::int32_t Count(const engine::ConfigNode& node) {
+    const std::int32_t value = node.AsInt();
+    if (value < 0) node.Fail(fmt::format("is {}, and a count cannot be negative", value));
+    return value;
+}
+
+float Ratio(const engine::ConfigNode& node) {
+    const float value = node.AsFloat();
+    if (value < 0.0f) node.Fail(fmt::format("is {}, and a ratio of strengths cannot be negative", value));
+    return value;
+}
+
+// Read in double precision, as battle time is kept.
+double Seconds(const engine::ConfigNode& node) {
+    if (!node.Value().IsNumber()) node.Fail("is not a number");
+    const double value = node.Value().GetDouble();
+    if (value < 0.0) node.Fail(fmt::format("is {}, and a battle time cannot be negative", value));
+    return value;
+}
+
 }  // namespace
 
 std::optional<PlayerBot::Autopilot> PlayerBot::ParseAutopilot(std::string_view text) {
@@ -70,49 +114,40 @@ std::string_view PlayerBot::ToString(Autopilot autopilot) {
     throw std::invalid_argument("PlayerBot: unknown autopilot");
 }
 
-PlayerBot::Plan PlayerBot::PlanOf(Autopilot autopilot) {
+PlayerBot::Plan PlayerBot::LoadPlan(Autopilot autopilot, const platform::Resources& resources) {
+    // Throws first when the document is missing, naming where it was looked for.
+    const std::string text = resources.LoadText(PlansPath);
+    const std::optional<std::filesystem::path> file = resources.Resolve(PlansPath);
+    const ConfigDocument document(file ? file->string() : std::string(PlansPath), text);
+    const engine::ConfigNode node = engine::ConfigNode::Root(document).Member(ToString(autopilot));
+
     Plan plan;
-    switch (autopilot) {
-        case Autopilot::Idle: break;
-        case Autopilot::Balanced:
-            plan.miners = 5;
-            plan.mix = {3, 2, 2, 1, 1};
-            plan.attackArmy = 8;
-            plan.attackRatio = 1.5f;
-            plan.fullArmyRatio = 0.7f;
-            plan.holdRatio = 0.9f;
-            plan.retreatRatio = 0.5f;
-            plan.maxQueue = 3;
-            plan.lastCallTime = 300.0;
-            break;
-        case Autopilot::Rush:
-            plan.miners = 3;
-            plan.mix = {3, 1, 1, 0, 0};
-            plan.attackArmy = 4;
-            plan.attackRatio = 1.0f;
-            plan.fullArmyRatio = 0.5f;
-            plan.holdRatio = 0.6f;
-            plan.retreatRatio = 0.3f;
-            plan.maxQueue = 2;
-            plan.lastCallTime = 120.0;
-            break;
-        case Autopilot::Turtle:
-            plan.miners = 8;
-            plan.mix = {2, 3, 3, 2, 2};
-            plan.attackArmy = 16;
-            plan.attackRatio = 2.0f;
-            plan.fullArmyRatio = 0.9f;
-            plan.holdRatio = 1.2f;
-            plan.retreatRatio = 0.6f;
-            plan.maxQueue = 3;
-            plan.lastCallTime = 420.0;
-            break;
+    if (autopilot == Autopilot::Idle) {
+        // Idle plays nothing, so a number there would only look as if it mattered.
+        RequireOnly(node, {});
+        return plan;
     }
+    RequireOnly(node, kPlanFields);
+    plan.miners = Count(node.Member("miners"));
+    const engine::ConfigNode mix = node.Member("mix");
+    std::array<std::string_view, kFighterKinds> kinds{};
+    for (std::size_t i = 0; i < kFighterKinds; ++i) kinds[i] = engine::ToString(kFighters[i]);
+    RequireOnly(mix, kinds);
+    for (std::size_t i = 0; i < kFighterKinds; ++i) plan.mix[i] = Count(mix.Member(kinds[i]));
+    plan.attackArmy = Count(node.Member("attack_army"));
+    plan.attackRatio = Ratio(node.Member("attack_ratio"));
+    plan.fullArmyRatio = Ratio(node.Member("full_army_ratio"));
+    plan.holdRatio = Ratio(node.Member("hold_ratio"));
+    plan.retreatRatio = Ratio(node.Member("retreat_ratio"));
+    plan.maxQueue = static_cast<std::size_t>(Count(node.Member("max_queue")));
+    plan.lastCallTime = Seconds(node.Member("last_call_time"));
     return plan;
 }
 
 PlayerBot::PlayerBot(BattleSession& session, Autopilot autopilot)
-    : session_(session), autopilot_(autopilot), plan_(PlanOf(autopilot)) {}
+    : session_(session),
+      autopilot_(autopilot),
+      plan_(LoadPlan(autopilot, platform::Engine::Current().resources())) {}
 
 void PlayerBot::Update() {
     if (autopilot_ == Autopilot::Idle || session_.Finished()) return;

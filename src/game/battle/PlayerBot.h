@@ -1,12 +1,17 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string_view>
 
 #include "engine/world/EntityType.h"
+
+namespace platform {
+class Resources;
+}
 
 namespace game {
 
@@ -29,33 +34,22 @@ public:
         Turtle,
     };
 
+    static constexpr std::array<Autopilot, 4> Autopilots = {Autopilot::Idle, Autopilot::Balanced, Autopilot::Rush,
+                                                            Autopilot::Turtle};
+
     static constexpr float DecisionInterval = 0.5f;
 
-    // "idle", "balanced", "rush" or "turtle"; empty for any other text.
-    static std::optional<Autopilot> ParseAutopilot(std::string_view text);
-    static std::string_view ToString(Autopilot autopilot);
-
-    // `session` must outlive the bot.
-    PlayerBot(BattleSession& session, Autopilot autopilot);
-
-    // Call after every step of the session; decides when the next decision time has come.
-    void Update();
-
-    Autopilot GetAutopilot() const { return autopilot_; }
-    std::int32_t Decisions() const { return decisions_; }
-    std::int32_t Purchases() const { return purchases_; }
-    // The purchases by kind; kinds never bought are absent.
-    const std::map<engine::EntityType, std::int32_t>& PurchasesByKind() const { return purchasesByKind_; }
-    std::int32_t CommandsGiven() const { return commands_; }
-    std::int32_t BoostersFired() const { return boostersFired_; }
-
-private:
     // The fighters in their button order: sword, archer, spear, wizard, giant.
     static constexpr std::size_t kFighterKinds = 5;
 
+    // How an autopilot plays. The resource document PlansPath holds one per autopilot, under its
+    // name, with these fields in snake_case ("attack_army"); the idle autopilot's is empty.
     struct Plan {
+        // Miners to have. They come before fighters unless the enemy is at a door nobody guards,
+        // and stop once the mines on the player's side are dug out.
         std::int32_t miners = 0;
-        // The army's mix: how many of each fighter kind per round of purchases.
+        // The army's mix: how many of each fighter kind per round of purchases, by kind name
+        // ("Sword", "Archer", "Spear", "Wizard", "Giant"); a kind at 0 is never bought.
         std::array<std::int32_t, kFighterKinds> mix{};
         // Fighters on the field before an attack, at least.
         std::int32_t attackArmy = 0;
@@ -68,12 +62,42 @@ private:
         float retreatRatio = 0.0f;
         // Units bought and not yet made, at most: gold in the queue fights nobody.
         std::size_t maxQueue = 0;
-        // In a time-limited battle, the battle time from which the army attacks whatever the odds.
+        // In a time-limited battle, the battle time in seconds from which the army attacks
+        // whatever the odds.
         double lastCallTime = 0.0;
+
+        bool operator==(const Plan&) const = default;
     };
 
-    static Plan PlanOf(Autopilot autopilot);
+    static constexpr std::string_view PlansPath = "Autopilot/plans";
 
+    // The plan of `autopilot` from the PlansPath document of `resources`. Throws
+    // platform::ResourceError when the document is missing, ConfigError naming the document's
+    // file and the member when it is malformed, lacks the autopilot or a field, has a field of
+    // the wrong type, an unknown member or a negative number.
+    static Plan LoadPlan(Autopilot autopilot, const platform::Resources& resources);
+
+    // "idle", "balanced", "rush" or "turtle"; empty for any other text.
+    static std::optional<Autopilot> ParseAutopilot(std::string_view text);
+    static std::string_view ToString(Autopilot autopilot);
+
+    // `session` must outlive the bot. Reads the autopilot's plan from the running engine's
+    // resources and throws as LoadPlan does.
+    PlayerBot(BattleSession& session, Autopilot autopilot);
+
+    // Call after every step of the session; decides when the next decision time has come.
+    void Update();
+
+    Autopilot GetAutopilot() const { return autopilot_; }
+    const Plan& GetPlan() const { return plan_; }
+    std::int32_t Decisions() const { return decisions_; }
+    std::int32_t Purchases() const { return purchases_; }
+    // The purchases by kind; kinds never bought are absent.
+    const std::map<engine::EntityType, std::int32_t>& PurchasesByKind() const { return purchasesByKind_; }
+    std::int32_t CommandsGiven() const { return commands_; }
+    std::int32_t BoostersFired() const { return boostersFired_; }
+
+private:
     void Decide();
     bool Buy();
     bool Click(engine::EntityType kind);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "game/assets/AssetCheck.h"
+#include "game/battle/PlayerBot.h"
 #include "game/services/AudioClipNames.h"
 #include "game/services/ConfigKey.h"
 #include "platform/core/Engine.h"
@@ -45,8 +46,8 @@ std::set<std::string> ClipNames() {
 }
 
 // An assets folder holding just what the battle asks for by name: empty level and background
-// templates, empty configuration documents and an empty file for every clip (the check looks
-// for clips, it does not decode them). Nothing else is searched.
+// templates, empty configuration documents, the shipped autopilot plans and an empty file for
+// every clip (the check looks for clips, it does not decode them). Nothing else is searched.
 class AssetCheckFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -54,13 +55,14 @@ protected:
         for (const std::string& path : AssetCheck::BackgroundTemplates()) Write(Root() / (path + ".json"), "{}");
         for (std::string_view key : ConfigKey::ResourceDocuments) Write(Root() / fmt::format("Configs/{}.json", key), "{}");
         for (const std::string& name : ClipNames()) Write(Root() / "Audio" / (name + ".wav"), "");
+        Write(Root() / "Autopilot/plans.json", engine.resources().LoadText(PlayerBot::PlansPath));
         engine.resources().SetRoot(Root());
     }
 
     const fs::path& Root() const { return folder.path(); }
     std::size_t NamedResources() const {
         return AssetCheck::LevelTemplates().size() + AssetCheck::BackgroundTemplates().size() +
-               ConfigKey::ResourceDocuments.size() + ClipNames().size();
+               ConfigKey::ResourceDocuments.size() + ClipNames().size() + 1;
     }
 
     testsupport::TempFolder folder{"wonderwar-assetcheck"};
@@ -181,6 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "cannot load config Configs/level_mode: ", "not valid JSON"},
         FaultCase{"MissingConfig", [](const fs::path& r) { fs::remove(r / "Configs/iap_config.json"); },
                   "missing config Configs/iap_config (configuration documents)"},
+        FaultCase{"MissingPlans", [](const fs::path& r) { fs::remove(r / "Autopilot/plans.json"); },
+                  "missing config Autopilot/plans (autopilot plans)"},
+        FaultCase{"PlansLackingAnAutopilot",
+                  [](const fs::path& r) { Write(r / "Autopilot/plans.json", R"({"idle": {}})"); },
+                  "cannot load config Autopilot/plans: ", "has no member \"balanced\""},
         FaultCase{"MissingBackground", [](const fs::path& r) { fs::remove(r / "Prefabs/Background/Layer3/faraway4.json"); },
                   "missing template Prefabs/Background/Layer3/faraway4 (background templates)"},
         FaultCase{"MissingLevel", [](const fs::path& r) { fs::remove(r / "Prefabs/Levels/LevelBoss.json"); },
