@@ -27,6 +27,7 @@
 
 #include "game/battle/BalanceSheet.h"
 #include "platform/core/Application.h"
+#include "platform/core/StopSignal.h"
 
 extern char** environ;
 
@@ -39,6 +40,8 @@ using game::BalanceSheet;
 constexpr int kBadArguments = 2;
 constexpr int kFailed = 1;
 constexpr unsigned kMostJobs = 12;
+// How long a battle asked to stop may take to remove its data folder before it is killed.
+constexpr double kStopGraceSeconds = 2.0;
 
 struct Settings {
     std::string sim;
@@ -65,7 +68,19 @@ struct Battle {
     fs::path output;
     fs::path errors;
     bool timedOut = false;
+    bool killed = false;
 };
+
+// Thrown when a signal stops the sweep; no report is written.
+struct Stopped {
+    int signal = 0;
+    std::size_t finished = 0;
+    std::size_t total = 0;
+};
+
+void ThrowIfStopped(std::size_t finished, std::size_t total) {
+    if (const int stoppedBy = platform::StopSignal::Received(); stoppedBy != 0) throw Stopped{stoppedBy, finished, total};
+}
 
 // "1-120", "1,5,8-10": whole numbers from `low` to `high`, ascending and without repeats.
 std::vector<std::int64_t> ParseList(const std::string& text, std::int64_t low, std::int64_t high, const char* what) {
@@ -160,6 +175,21 @@ std::string Describe(const Battle& run) {
     return fmt::format("level {} seed {} upgrades {}", run.level, run.seed, run.upgrades);
 }
 
+// Asks the running battles to stop, so that each removes its own data folder, kills those still
+// there after the grace period, and returns once every one has been waited for.
+void StopAll(const std::vector<Battle>& runs, std::vector<std::size_t> running) {
+    for (std::size_t i : running) kill(runs[i].pid, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kStopGraceSeconds);
+    while (!running.empty() && std::chrono::steady_clock::now() < deadline) {
+        std::erase_if(running, [&](std::size_t i) { return waitpid(runs[i].pid, nullptr, WNOHANG) != 0; });
+        if (!running.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    for (std::size_t i : running) {
+        kill(runs[i].pid, SIGKILL);
+        waitpid(runs[i].pid, nullptr, 0);
+    }
+}
+
 // Plays every run, at most `jobs` at once; returns the records in sweep order and counts the
 // failures, each reported on standard error.
 std::vector<std::string> PlayAll(const Settings& settings, std::vector<Battle> runs, std::int32_t& failed) {
@@ -182,6 +212,7 @@ std::vector<std::string> PlayAll(const Settings& settings, std::vector<Battle> r
     const auto began = std::chrono::steady_clock::now();
     try {
         while (next < order.size() || !running.empty()) {
+            ThrowIfStopped(done, runs.size());
             while (next < order.size() && running.size() < settings.jobs) {
                 Spawn(settings, runs[order[next]]);
                 running.push_back(order[next]);
@@ -196,13 +227,22 @@ std::vector<std::string> PlayAll(const Settings& settings, std::vector<Battle> r
                     const double seconds =
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - run.started).count();
                     if (seconds > settings.runTimeout && !run.timedOut) {
-                        kill(run.pid, SIGKILL);
+                        kill(run.pid, SIGTERM);
                         run.timedOut = true;
+                    } else if (run.timedOut && !run.killed && seconds > settings.runTimeout + kStopGraceSeconds) {
+                        kill(run.pid, SIGKILL);
+                        run.killed = true;
                     }
                     ++it;
                     continue;
                 }
                 if (ended < 0) throw std::runtime_error(fmt::format("waiting for {}: {}", Describe(run), std::strerror(errno)));
+                if (platform::StopSignal::Received() != 0) {
+                    // Most likely ended by the same stop (a terminal's Ctrl-C reaches the whole group), so
+                    // it counts as neither played nor failed.
+                    running.erase(it);
+                    ThrowIfStopped(done, runs.size());
+                }
                 reaped = true;
                 ++done;
                 std::string line = ReadFile(run.output);
@@ -229,10 +269,7 @@ std::vector<std::string> PlayAll(const Settings& settings, std::vector<Battle> r
             if (!reaped) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     } catch (...) {
-        for (std::size_t i : running) {
-            kill(runs[i].pid, SIGKILL);
-            waitpid(runs[i].pid, nullptr, 0);
-        }
+        StopAll(runs, running);
         std::error_code ignored;
         fs::remove_all(folder, ignored);
         throw;
@@ -304,6 +341,9 @@ int Run(Settings settings) {
             }
         }
 
+        // A stop that came after the last battle still leaves no report behind.
+        const std::size_t finished = lines.size() + static_cast<std::size_t>(failed);
+        ThrowIfStopped(finished, finished);
         if (!settings.records.empty()) {
             std::string text;
             for (const std::string& line : lines) text += line + "\n";
@@ -330,6 +370,11 @@ int Run(Settings settings) {
         fmt::print("wonderwar-balance: {} battles, {} failed, {} of {} targets met; report in {}\n",
                    sheet.Records().size(), failed, met, targets.size(), settings.out);
         return failed == 0 ? 0 : kFailed;
+    } catch (const Stopped& stop) {
+        fmt::print(stderr,
+                   "wonderwar-balance: stopped by signal {} after {} of {} battles finished; no report written\n",
+                   stop.signal, stop.finished, stop.total);
+        return 128 + stop.signal;
     } catch (const CLI::ValidationError& e) {
         fmt::print(stderr, "wonderwar-balance: {}\n", e.what());
         return kBadArguments;
@@ -342,6 +387,8 @@ int Run(Settings settings) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before the sweep's folder or any battle exists.
+    platform::StopSignal::Catch();
     CLI::App app{fmt::format("wonderwar-balance {}: plays every level with several seeds and upgrade choices through "
                              "wonderwar-sim, in parallel, and writes the balance report",
                              platform::Application::version())};

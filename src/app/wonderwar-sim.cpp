@@ -40,6 +40,7 @@
 #include "game/services/UpgradeManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/StopSignal.h"
 #include "platform/log/Log.h"
 #include "platform/math/Random.h"
 #include "platform/storage/Preferences.h"
@@ -293,7 +294,7 @@ int Run(const Settings& settings) {
         stage = fmt::format("running level {}", settings.level);
         running = &session;
         std::optional<ArmySample> minute3;
-        while (!session.Finished() && session.Frames() < maxFrames) {
+        while (!session.Finished() && session.Frames() < maxFrames && platform::StopSignal::Received() == 0) {
             session.Step(kFrame);
             bot.Update();
             if (!minute3 && session.BattleTime() >= kArmySampleTime) minute3 = SampleArmies(session);
@@ -303,6 +304,12 @@ int Run(const Settings& settings) {
             }
         }
         const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (const int stoppedBy = platform::StopSignal::Received(); stoppedBy != 0) {
+            fmt::print(stderr, "wonderwar-sim: stopped by signal {} at {:.2f} s of battle\n", stoppedBy,
+                       session.BattleTime());
+            game::ServiceLocator::Clear();
+            return 128 + stoppedBy;
+        }
         if (screenshots) screenshots->Finish();
 
         const std::vector<std::string> errors = logs.sink().texts("error");
@@ -330,6 +337,8 @@ int Run(const Settings& settings) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything is made that a stop must remove.
+    platform::StopSignal::Catch();
     CLI::App app{
         fmt::format("wonderwar-sim {}: plays one whole Wonder War battle headless, the player's side run by "
                     "an autopilot",
