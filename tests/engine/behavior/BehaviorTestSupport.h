@@ -47,13 +47,10 @@ protected:
     // A tree parsed from `text` with the components trees need; ticked by hand unless the
     // test adds the behaviour activity.
     static platform::BehaviorTree& GiveTree(Entity& entity, const std::string& text) {
-        platform::GameObject& object = entity.gameObject();
-        auto* tree = object.AddComponent<platform::BehaviorTree>();
-        tree->SetAsset(platform::BehaviorTreeAsset::Parse(text, "test tree"));
-        object.AddComponent<HasBehavior>();
-        object.AddComponent<CommonBehavior>();
-        object.AddComponent<ProbeTasks>();
-        return *tree;
+        platform::BehaviorTree& tree = AttachTree(entity, text);
+        entity.gameObject().AddComponent<CommonBehavior>();
+        entity.gameObject().AddComponent<ProbeTasks>();
+        return tree;
     }
 
     static Soldiering& SoldieringOf(Entity& entity) { return *entity.gameObject().GetComponent<Soldiering>(); }

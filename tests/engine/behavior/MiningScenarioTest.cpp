@@ -25,7 +25,7 @@ TEST_F(FieldTest, AMinerWalksToItsMineDigsAndCarriesTheGoldHome) {
     DefaultMineManager mines(world);
     world.SetMineManager(&mines);
     Miner& miner = MakeMiner("Miner", FactionType::Ally, {0.0f, 0.0f, 0.0f}, 6, 3, 0.5f);
-    GiveTree(miner, kMinerTree);
+    AttachTree(miner, kMinerTree);
     ASSERT_TRUE(world.AddEntity(miner));
     Mining& mining = Get<Mining>(miner);
 

@@ -45,7 +45,7 @@ TEST_F(MiningTest, DigsUntilTheBagIsFullOrTheMineIsEmpty) {
         Mine& mine = AddMine({5.0f, 0.0f, 0.0f}, 100);
         mine.TakeGold(100 - c.mineGold);
         Miner& miner = MakeMiner("Miner", FactionType::Ally, {}, 10, 3, 0.01f);
-        GiveTree(miner, kDigTree);
+        AttachTree(miner, kDigTree);
         ASSERT_TRUE(world.AddEntity(miner));
         Mining& mining = Get<Mining>(miner);
         mining.SetMyMine(mine);
@@ -172,7 +172,7 @@ protected:
 
     Miner& MinerWithTree(const std::string& name) {
         Miner& miner = MakeMiner(name);
-        GiveTree(miner, kLookTree);
+        AttachTree(miner, kLookTree);
         EXPECT_TRUE(world.AddEntity(miner));
         return miner;
     }

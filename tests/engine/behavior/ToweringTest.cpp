@@ -29,7 +29,7 @@ protected:
         auto* tower = object.AddComponent<ArcherTower>();
         tower->SetType(side == FactionType::Ally ? EntityType::ArcherTower : EntityType::ArcherTowerEnemy);
         object.AddComponent<Towering>();
-        if (tree) GiveTree(*tower, tree);
+        if (tree) AttachTree(*tower, tree);
         EXPECT_TRUE(world.AddEntity(*tower));
         engine.Frame(kStep);
         return *tower;
@@ -38,12 +38,7 @@ protected:
     // A soldier that takes damage, registered.
     Entity& SpawnTarget(const std::string& name, FactionType side, platform::Vector3 position) {
         platform::GameObject& object = MakeUnitObject(name, side, position, ReceiverType::Soldier);
-        auto* health = object.AddComponent<Health>();
-        health->SetMaxHealth(100.0f);
-        auto* receiver = object.AddComponent<DamageReceiver>();
-        auto* faction = object.GetComponent<FactionComponent>();
-        faction->SetHealth(health);
-        faction->SetDamageReceiver(receiver);
+        AddHealth(object, 100.0f);
         auto* soldier = object.AddComponent<combattest::Sword>();
         soldier->SetType(side == FactionType::Ally ? EntityType::Sword : EntityType::SwordEnemy);
         EXPECT_TRUE(world.AddEntity(*soldier));

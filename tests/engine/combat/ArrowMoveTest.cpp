@@ -37,7 +37,7 @@ protected:
         Flight(arrow).Fly({6.0f, 1.0f, 0.0f}, [&arrow] { arrow.KillMe(); }, 1.0f);
         Flown flown;
         flown.launch = arrow.gameObject().GetComponent<platform::Rigidbody2D>()->velocity();
-        flown.steps = StepUntil(
+        flown.steps = FramesUntil(
             [&] {
                 flown.peak = std::max(flown.peak, arrow.transform().localPosition().y);
                 return Flight(arrow).IsLanded();

@@ -63,7 +63,7 @@ TEST_F(BezierShooterTest, WithoutALivingTargetTheArrowLandsAtRangeAheadAndGoesTw
     EXPECT_FALSE(Flight(*arrow).IsLanded()) << "rising through its aim height is not landing";
     EXPECT_GT(arrow->transform().localEulerAngles().z, 0.0f) << "turned along its upward flight";
     // 9 units at 15 per second: 0.6 s, 36 steps.
-    const int steps = StepUntil([&] { return Flight(*arrow).IsLanded(); }, 120);
+    const int steps = FramesUntil([&] { return Flight(*arrow).IsLanded(); }, 120);
     EXPECT_NEAR(steps, 36, 3);
     const platform::Vector3 landed = arrow->transform().localPosition();
     EXPECT_NEAR(landed.x, 9.5f, 0.35f);
@@ -106,7 +106,7 @@ TEST_F(BezierShooterTest, TowerArrowsFlyHalfAsFastAgainAndLeaveATrail) {
         Entity* arrow = shooter.Shoot(archer);
         EXPECT_EQ(arrow->gameObject().GetComponentInChildren<platform::TrailRenderer>()->emitting(), c.trail)
             << "towers and archers share the arrow pool";
-        EXPECT_NEAR(StepUntil([&] { return Flight(*arrow).IsLanded(); }, 120), c.steps, 2);
+        EXPECT_NEAR(FramesUntil([&] { return Flight(*arrow).IsLanded(); }, 120), c.steps, 2);
         Step(125);
         EXPECT_FALSE(Registered(*arrow));
     }
@@ -124,7 +124,7 @@ TEST_F(BezierShooterTest, AnArrowPassesThroughAnAllyAndHitsTheEnemy) {
     weapon->BeginShoot(&enemy);
     archer.SetWeapon(std::move(weapon));
 
-    const int steps = StepUntil([&] { return Get<Health>(enemy).Value() < 100.0f; }, 200);
+    const int steps = FramesUntil([&] { return Get<Health>(enemy).Value() < 100.0f; }, 200);
     ASSERT_GT(steps, 0) << "the arrow never hit";
     EXPECT_EQ(attacks, 1);
     const float damage = 100.0f - Get<Health>(enemy).Value();

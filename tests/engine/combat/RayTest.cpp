@@ -65,7 +65,7 @@ TEST_F(RayTest, SweepsFrom150To250In125StepsAndBack) {
     Step();
     EXPECT_NEAR(ray.transform().localEulerAngles().z, 249.2f, 1e-4f);
 
-    const int back = StepUntil([&] { return ray.Sign() > 0.0f; }, 200);
+    const int back = FramesUntil([&] { return ray.Sign() > 0.0f; }, 200);
     EXPECT_EQ(back, 124) << "and 125 steps back down to 150";
     EXPECT_EQ(ray.Angle(), 150.0f);
 }

@@ -1,66 +1,30 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/combat/CombatComponents.h"
 #include "engine/combat/CombatTestSupport.h"
 #include "engine/combat/DamageListener.h"
 #include "engine/combat/IReloader.h"
 #include "engine/combat/IShooter.h"
 #include "engine/combat/ISpawner.h"
 #include "engine/combat/Shootable.h"
-#include "engine/combat/WeaponComponents.h"
-#include "engine/components/UnitComponents.h"
-#include "engine/manager/DefaultControlManager.h"
-#include "engine/manager/ILevelManagerDouble.h"
 #include "engine/world/DestructionActivity.h"
-#include "engine/world/FixedStepDriver.h"
 #include "engine/world/UpdateActivity.h"
-#include "engine/world/WorldComponents.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/TrailRenderer.h"
-#include "platform/resources/ComponentRegistry.h"
-#include "platform/resources/PlatformComponents.h"
-#include "platform/resources/Resources.h"
 
 namespace engine::weapontest {
 
 using combattest::RecordingAudioManager;
 using combattest::Statue;
 using combattest::Sword;
-
-inline constexpr float kStep = FixedStepDriver::kStep;
-
-// Makes the units it is asked for as plain soldiers under the battle root, or refuses.
-class SummoningLevelManager final : public test::LevelManagerDouble {
-public:
-    struct Request {
-        EntityType type = EntityType::Unknown;
-        FactionType faction = FactionType::Unknown;
-        std::optional<platform::Vector3> position;
-    };
-
-    void UpdateProcess() override {}
-    void RemoveEnemy(EntityType) override {}
-    Entity* CreateInstantNewSoldier(EntityType type, FactionType faction,
-                                    std::optional<platform::Vector3> position) override {
-        requests.push_back({type, faction, position});
-        return create ? create(type, faction, position) : nullptr;
-    }
-
-    std::function<Entity*(EntityType, FactionType, std::optional<platform::Vector3>)> create;
-    std::vector<Request> requests;
-};
+using test::kStep;
+using test::SummoningLevelManager;
 
 // A reloader whose readiness the test decides.
 class ScriptedReloader final : public IReloader {
@@ -116,36 +80,20 @@ class WeaponTest : public combattest::CombatTest {
 protected:
     WeaponTest() {
         game::ServiceLocator::Register<game::AudioManager>(sounds);
-        platform::RegisterPlatformComponents();
-        RegisterWorldComponents();
-        RegisterCombatComponents();
-        RegisterWeaponComponents();
-        RegisterUnitComponents();
-        RegisterPresentationIfMissing();
-        engine.resources().SetRoot(std::filesystem::path(WONDERWAR_SOURCE_ASSETS).parent_path() /
-                                   "tests/engine/combat/data");
+        test::RegisterUnitTemplateComponents();
+        test::UseTestData(engine, "combat");
         platform::Physics2D::SetGravity({0.0f, -10.0f});
         world.AddListener(std::make_unique<DamageListener>());
         world.AddActivity(std::make_unique<DestructionActivity>(world));
         world.AddActivity(std::make_unique<UpdateActivity>(world));
-        world.SetControlManager(&allyControl);
-        world.SetEnemyControlManager(&enemyControl);
-        world.SetLevelManager(&level);
-        platform::GameObject* driver = platform::GameObject::Create("Driver");
-        driver->AddComponent<StepOnUpdate>()->world = &world;
+        UseControlManagers();
+        UseLevelManager();
+        StepInsideFrames();
     }
 
-    // One engine frame of exactly one battle step.
+    // Engine frames of exactly one battle step each.
     void Step(int steps = 1) {
-        for (int i = 0; i < steps; ++i) engine.Frame(kStep);
-    }
-    // Steps until `done` holds, at most `limit` steps; the number of steps taken, or -1.
-    int StepUntil(const std::function<bool()>& done, int limit) {
-        for (int i = 1; i <= limit; ++i) {
-            Step();
-            if (done()) return i;
-        }
-        return -1;
+        for (int i = 0; i < steps; ++i) Frame();
     }
 
     // A Shootable on `entity` with the given attack interval and damage range.
@@ -172,43 +120,7 @@ protected:
         return unit;
     }
 
-    bool Registered(const Entity& entity) const {
-        for (const Entity* e : world.Entities()) {
-            if (e == &entity) return true;
-        }
-        return false;
-    }
-
     std::shared_ptr<RecordingAudioManager> sounds = std::make_shared<RecordingAudioManager>();
-    DefaultControlManager allyControl;
-    DefaultControlManager enemyControl;
-    SummoningLevelManager level;
-
-private:
-    // The test templates draw a beam and a trail; the engine layer may not list these yet.
-    static void RegisterPresentationIfMissing() {
-        auto& registry = platform::ComponentRegistry::Instance();
-        if (!registry.Find("SpriteRenderer")) {
-            registry.Register<platform::SpriteRenderer>("SpriteRenderer")
-                .Field("color", &platform::SpriteRenderer::SetColor)
-                .Field("size", &platform::SpriteRenderer::SetSize)
-                .Enum("drawMode", &platform::SpriteRenderer::SetDrawMode,
-                      {{"Simple", platform::SpriteDrawMode::Simple},
-                       {"Sliced", platform::SpriteDrawMode::Sliced},
-                       {"Tiled", platform::SpriteDrawMode::Tiled}});
-        }
-        if (!registry.Find("TrailRenderer")) {
-            registry.Register<platform::TrailRenderer>("TrailRenderer").Field("emitting", &platform::TrailRenderer::SetEmitting);
-        }
-    }
-
-    class StepOnUpdate final : public platform::Component {
-    public:
-        void Update() override {
-            if (world) world->Step(kStep);
-        }
-        IEntityManager* world = nullptr;
-    };
 };
 
 }  // namespace engine::weapontest

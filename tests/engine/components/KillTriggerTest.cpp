@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +30,6 @@ namespace engine::test {
 namespace {
 
 using Calls = std::vector<std::string>;
-constexpr float kStep = 0.016666668f;
 
 // Deaths in a world that runs its destruction pass, with ghosts that report to a real level
 // manager; the battle's result arrives through its recorded callbacks.
@@ -44,8 +42,7 @@ protected:
         RegisterUnitComponents();
         RegisterKillTriggerComponents();
         platform::ComponentRegistry::Instance().Register<Sword>("KillTriggerTestSword");
-        engine.resources().SetRoot(std::filesystem::path(WONDERWAR_SOURCE_ASSETS).parent_path() /
-                                   "tests/engine/components/data");
+        UseTestData(engine, "components");
         world.AddActivity(std::make_unique<DestructionActivity>(world));
         ghostTemplate = engine.resources().LoadPrefab("Prefabs/Entities/Ghost");
     }

@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -95,8 +94,7 @@ protected:
         RegisterUnitComponents();
         RegisterBehaviorComponents();
         platform::ComponentRegistry::Instance().Register<RecordingSoldier>("TestSoldier");
-        engine.resources().SetRoot(std::filesystem::path(WONDERWAR_SOURCE_ASSETS).parent_path() /
-                                   "tests/engine/components/data");
+        UseTestData(engine, "components");
     }
 
     platform::GameObject& Build(const char* path) {

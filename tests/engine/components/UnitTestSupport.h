@@ -20,8 +20,6 @@
 
 namespace engine::test {
 
-inline constexpr float kStep = 0.016666668f;
-
 // A soldier that writes down the hooks its behaviour calls.
 class RecordingSoldier final : public Soldier {
     ENGINE_ENTITY_CLASS(RecordingSoldier, Soldier)

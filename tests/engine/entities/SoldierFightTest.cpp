@@ -136,7 +136,7 @@ TEST_F(SoldierFightTest, ApproachPointsLieOneUnitInFrontOfTheTargetOnTheUnitsSid
         const platform::Vector2 v = Get<platform::Rigidbody2D>(ally).velocity();
         EXPECT_NEAR(v.y / v.x, (0.0f - c.from.y) / (c.pointX - c.from.x), 1e-4f) << "heading for the point";
 
-        ASSERT_GT(FrameUntil([&] { return StateOf(ally) == SoldierState::Fight; }, 300), 0);
+        ASSERT_GT(FramesUntil([&] { return StateOf(ally) == SoldierState::Fight; }, 300), 0);
         if (c.arrives) {
             EXPECT_NEAR(PositionOf(ally).x, c.pointX, 0.1f);
         }

@@ -30,7 +30,7 @@ TEST_F(SoldierScenarioTest, SwordsmenUnderAttackMeetFightAndTheLoserLeavesTheWor
 
     std::vector<SoldierState> states{StateOf(ally)};
     float engagedAt = 0.0f;
-    const int frames = FrameUntil(
+    const int frames = FramesUntil(
         [&] {
             if (StateOf(ally) != states.back()) {
                 states.push_back(StateOf(ally));
@@ -76,7 +76,7 @@ TEST_F(SoldierScenarioTest, AnArcherArrowArcsOverAnAllyAndHitsTheEnemy) {
 
     platform::Ref<Entity> arrow;
     std::vector<Vector3> flight;
-    const int frames = FrameUntil(
+    const int frames = FramesUntil(
         [&] {
             if (!arrow && !world.FindEntities<Arrow>().empty()) arrow = world.FindEntities<Arrow>()[0];
             if (arrow && arrow->IsAlive()) flight.push_back(PositionOf(*arrow));
@@ -114,11 +114,11 @@ TEST_F(SoldierScenarioTest, ARetreatingSoldierPassesItsBaseIntoTheRearAreaAndIsN
 
     allyControl.SetCommand(ControlCommand::Retreat);
     // The tree leaves the defence branch on one tick and takes up the retreat on the next.
-    ASSERT_EQ(FrameUntil([&] { return StateOf(soldier) == SoldierState::Retreat; }, 2), 2);
+    ASSERT_EQ(FramesUntil([&] { return StateOf(soldier) == SoldierState::Retreat; }, 2), 2);
     const float speed = Get<platform::Rigidbody2D>(soldier).velocity().x;
     ASSERT_LT(speed, 0.0f);
     float bypassedAt = 0.0f;
-    const int frames = FrameUntil(
+    const int frames = FramesUntil(
         [&] {
             // The walk home is ordered once and the soldier stays retreating all the way.
             EXPECT_EQ(StateOf(soldier), SoldierState::Retreat);

@@ -25,23 +25,13 @@ protected:
     StatueTest() { UseTemplates(); }
 
     Statue& SpawnStatue(FactionType side, platform::Vector3 position = {}) {
-        platform::GameObject* object = platform::GameObject::Create("Statue", &view->transform());
-        object->transform().SetLocalPosition(position);
-        object->AddComponent<Updater>();
-        auto* faction = object->AddComponent<FactionComponent>();
-        faction->SetFaction(side);
-        faction->SetReceiver(ReceiverType::Statue);
-        auto* health = object->AddComponent<Health>();
-        health->SetMaxHealth(1000.0f);
-        object->AddComponent<GoldSpawnable>();
-        object->AddComponent<Shootable>()->SetAmount({30.0f, 30.0f});
-        auto* receiver = object->AddComponent<DamageReceiver>();
-        faction->SetHealth(health);
-        faction->SetDamageReceiver(receiver);
-        auto* statue = object->AddComponent<Statue>();
-        statue->SetAddGoldText(platform::Prefab::Parse(R"({"name": "AddGoldText"})", "test gold text"));
-        EXPECT_TRUE(world.AddEntity(*statue));
-        return *statue;
+        Statue& statue = MakeStatue(side, position, [](platform::GameObject& object) {
+            object.AddComponent<GoldSpawnable>();
+            object.AddComponent<Shootable>()->SetAmount({30.0f, 30.0f});
+        });
+        statue.SetAddGoldText(platform::Prefab::Parse(R"({"name": "AddGoldText"})", "test gold text"));
+        EXPECT_TRUE(world.AddEntity(statue));
+        return statue;
     }
 
     Entity& SpawnAttacker(FactionType side, platform::Vector3 position) {

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ using platform::Vector3;
 class UnitKindsTest : public SoldierTest {
 protected:
     UnitKindsTest() {
-        level.create = [this](EntityType, FactionType side, Vector3 at) -> Entity* {
-            return &SpawnIdle<Minion>("Minion", "Minion" + std::to_string(level.requests), side, at);
+        level.create = [this](EntityType, FactionType side, std::optional<Vector3> at) -> Entity* {
+            return &SpawnIdle<Minion>("Minion", "Minion" + std::to_string(level.requests.size()), side,
+                                      at.value_or(Vector3{}));
         };
     }
 
@@ -58,18 +60,18 @@ TEST_F(UnitKindsTest, AWizardSummonsUntilFullThenAgainForEachMinionLost) {
     EXPECT_FALSE(wizard.IsSpawning()) << "the cycle runs, nothing is summoned yet";
 
     // The first summoning reload comes after 3 s, the minion 2 s later.
-    ASSERT_GT(FrameUntil([&] { return wizard.IsSpawning(); }, Seconds(3.1f)), Seconds(2.9f));
-    EXPECT_EQ(level.requests, 0);
+    ASSERT_GT(FramesUntil([&] { return wizard.IsSpawning(); }, Seconds(3.1f)), Seconds(2.9f));
+    EXPECT_EQ(level.requests.size(), 0u);
     Run(1.9f);
-    EXPECT_EQ(level.requests, 0);
+    EXPECT_EQ(level.requests.size(), 0u);
     Run(0.2f);
-    EXPECT_EQ(level.requests, 1);
+    EXPECT_EQ(level.requests.size(), 1u);
     EXPECT_EQ(wizard.CurrentMinion(), 1);
     EXPECT_TRUE(wizard.IsSpawning()) << "it goes on summoning while there is room";
 
-    ASSERT_GT(FrameUntil([&] { return wizard.CurrentMinion() == 2; }, Seconds(3.5f)), 0);
+    ASSERT_GT(FramesUntil([&] { return wizard.CurrentMinion() == 2; }, Seconds(3.5f)), 0);
     EXPECT_TRUE(wizard.IsFullOfMinion());
-    ASSERT_GT(FrameUntil([&] { return !wizard.IsSpawning(); }, Seconds(3.5f)), 0);
+    ASSERT_GT(FramesUntil([&] { return !wizard.IsSpawning(); }, Seconds(3.5f)), 0);
     EXPECT_FALSE(wizard.SpawHadBegan());
     EXPECT_FALSE(WeaponOf(wizard).IsSpawning());
     EXPECT_EQ(wizard.MinionCount(), 2u);
@@ -79,8 +81,8 @@ TEST_F(UnitKindsTest, AWizardSummonsUntilFullThenAgainForEachMinionLost) {
     EXPECT_EQ(wizard.CurrentMinion(), 1);
     EXPECT_EQ(wizard.MinionCount(), 1u);
     EXPECT_TRUE(wizard.SpawHadBegan()) << "a lost minion starts the cycle again";
-    ASSERT_GT(FrameUntil([&] { return wizard.CurrentMinion() == 2; }, Seconds(6.0f)), 0);
-    EXPECT_EQ(level.requests, 3);
+    ASSERT_GT(FramesUntil([&] { return wizard.CurrentMinion() == 2; }, Seconds(6.0f)), 0);
+    EXPECT_EQ(level.requests.size(), 3u);
 }
 
 TEST_F(UnitKindsTest, AWizardWithoutRoomForMinionsNeverSummons) {
@@ -90,7 +92,7 @@ TEST_F(UnitKindsTest, AWizardWithoutRoomForMinionsNeverSummons) {
     EXPECT_FALSE(wizard.IsSpawning());
     EXPECT_FALSE(wizard.SpawHadBegan());
     Run(3.0f);
-    EXPECT_EQ(level.requests, 0);
+    EXPECT_EQ(level.requests.size(), 0u);
 }
 
 TEST_F(UnitKindsTest, SummoningAndCastingExcludeEachOther) {

@@ -10,7 +10,6 @@ namespace engine::test {
 namespace {
 
 using Calls = std::vector<std::string>;
-constexpr float kStep = 0.016666668f;
 
 class LevelManagerTest : public LevelTest {};
 

@@ -7,17 +7,14 @@
 #include "engine/entities/Mine.h"
 #include "engine/entities/Miner.h"
 #include "engine/manager/DefaultMineManager.h"
-#include "engine/world/DefaultEntityManager.h"
-#include "platform/core/Engine.h"
+#include "engine/world/WorldTestSupport.h"
 #include "platform/core/GameObject.h"
 
 namespace engine {
 namespace {
 
-class Mines : public ::testing::Test {
+class Mines : public test::WorldTest {
 protected:
-    Mines() : view(platform::GameObject::Create("View")), world(view, nullptr, {}, nullptr, nullptr, nullptr, true) {}
-
     Mine& AddMine(float x, int gold, int maxMiners) {
         auto* object = platform::GameObject::Create("Mine", &view->transform());
         object->transform().SetLocalPosition({x, 1.0f, 0.0f});
@@ -35,10 +32,6 @@ protected:
         object->AddComponent<FactionComponent>()->SetFaction(side);
         return *object->AddComponent<Miner>();
     }
-
-    platform::Engine engine;
-    platform::GameObject* view;
-    DefaultEntityManager world;
 };
 
 TEST_F(Mines, EachSideTakesTheFirstUsableMineFromItsOwnBase) {

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/strategy/Creating.h"
 #include "engine/strategy/Creator.h"
 #include "engine/strategy/EnemyControlDefense.h"
@@ -15,6 +13,7 @@
 #include "engine/strategy/ProductionComponents.h"
 #include "engine/world/Updater.h"
 #include "engine/world/WorldComponents.h"
+#include "engine/world/WorldTestSupport.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -206,8 +205,7 @@ TEST(CreatingSetUp, TemplatesKnowTheCreatorAndTheCommanders) {
     platform::Engine engine;
     RegisterWorldComponents();
     RegisterProductionComponents();
-    engine.resources().SetRoot(std::filesystem::path(WONDERWAR_SOURCE_ASSETS).parent_path() /
-                               "tests/engine/strategy/data");
+    test::UseTestData(engine, "strategy");
     platform::GameObject* creator = platform::Instantiate(engine.resources().LoadTemplate("Prefabs/Battle/Creator"));
     EXPECT_NE(creator->GetComponent<Creator>(), nullptr);
     ASSERT_NE(creator->GetComponent<Creating>(), nullptr);

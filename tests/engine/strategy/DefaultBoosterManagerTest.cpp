@@ -21,10 +21,10 @@
 #include "engine/world/UpdateActivity.h"
 #include "engine/world/Updater.h"
 #include "engine/world/WorldComponents.h"
+#include "engine/world/WorldTestSupport.h"
 #include "game/services/ConfigError.h"
 #include "game/services/NullConfigManager.h"
 #include "game/services/ServiceLocator.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Instantiate.h"
 #include "platform/resources/Prefab.h"
@@ -56,14 +56,11 @@ constexpr const char* kDocument = R"({"boosters": [
 
 // A battle world with the ally and enemy control managers, a level manager whose battle-side
 // callbacks are recorded, and the booster control of the level template.
-class BoosterBattleTest : public ::testing::Test {
+class BoosterBattleTest : public test::WorldTest {
 protected:
     using Created = std::tuple<EntityType, FactionType, std::optional<platform::Vector3>>;
 
-    BoosterBattleTest()
-        : view(platform::GameObject::Create("View")),
-          world(view, nullptr, {}, nullptr, nullptr, nullptr, true),
-          levelManager(world, Callbacks(), 1, EnemyConfig({})) {
+    BoosterBattleTest() : levelManager(world, Callbacks(), 1, EnemyConfig({})) {
         game::ServiceLocator::Clear();
         config->SetDefaultString("entity_booster", kDocument);
         game::ServiceLocator::Register<game::ConfigManager>(config);
@@ -118,10 +115,7 @@ protected:
         return dynamic_cast<const AutoCountDown&>(booster->CountDown());
     }
 
-    platform::Engine engine;
     std::shared_ptr<game::NullConfigManager> config = std::make_shared<game::NullConfigManager>();
-    platform::GameObject* view;
-    DefaultEntityManager world;
     DefaultControlManager allyControl;
     DefaultControlManager enemyControl;
     bool armyFull = false;

@@ -15,13 +15,12 @@
 #include "engine/entities/Wizard.h"
 #include "engine/manager/DefaultLevelManager.h"
 #include "engine/strategy/DefaultSkillManager.h"
-#include "engine/world/DefaultEntityManager.h"
 #include "engine/world/Updater.h"
+#include "engine/world/WorldTestSupport.h"
 #include "game/services/ConfigError.h"
 #include "game/services/NullConfigManager.h"
 #include "game/services/ServiceLocator.h"
 #include "game/services/UpgradeManager.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/resources/Resources.h"
@@ -77,10 +76,9 @@ EnemyStrategy StrategyWithSkills(std::int32_t level, std::vector<std::int32_t> s
 
 // A battle world with a level manager over its own strategies, the configuration and the
 // upgrade store, and units built with the components the upgrades change.
-class SkillBattleTest : public ::testing::Test {
+class SkillBattleTest : public test::WorldTest {
 protected:
-    SkillBattleTest()
-        : view(platform::GameObject::Create("View")), world(view, nullptr, {}, nullptr, nullptr, nullptr, true) {
+    SkillBattleTest() {
         game::ServiceLocator::Clear();
         config->SetDefaultString("entity_skills", kDocument);
         game::ServiceLocator::Register<game::ConfigManager>(config);
@@ -113,6 +111,15 @@ protected:
         return *entity;
     }
 
+    // A statue's gold payouts on a 20 s reload, not yet started.
+    static GoldSpawner& AddGoldSpawner(Entity& statue) {
+        auto* spawnable = statue.gameObject().AddComponent<GoldSpawnable>();
+        auto spawner = std::make_unique<GoldSpawner>(WeaponType::Spawn, std::make_unique<AutoReloader>(20.0f));
+        GoldSpawner& gold = *spawner;
+        spawnable->SetSpawner(std::move(spawner));
+        return gold;
+    }
+
     template <class T>
     static T& Get(Entity& entity) {
         return *entity.gameObject().GetComponent<T>();
@@ -126,11 +133,8 @@ protected:
         return levels;
     }
 
-    platform::Engine engine;
     std::shared_ptr<game::NullConfigManager> config = std::make_shared<game::NullConfigManager>();
     std::shared_ptr<FixedUpgradeManager> upgrades = std::make_shared<FixedUpgradeManager>();
-    platform::GameObject* view;
-    DefaultEntityManager world;
     std::unique_ptr<DefaultLevelManager> levelManager;
 };
 
@@ -193,14 +197,11 @@ TEST_F(SkillBattleTest, EffectsArithmeticInSinglePrecision) {
     EXPECT_EQ(Get<Shootable>(tower).SkillSpeed(), 0.1f * 1.5f * 2.0f + 1.5f);
 
     Unit& statue = MakeUnit(EntityType::Statue);
-    auto* spawnable = statue.gameObject().AddComponent<GoldSpawnable>();
-    auto spawner = std::make_unique<GoldSpawner>(WeaponType::Spawn, std::make_unique<AutoReloader>(20.0f));
-    GoldSpawner* gold = spawner.get();
-    spawnable->SetSpawner(std::move(spawner));
+    GoldSpawner& gold = AddGoldSpawner(statue);
     skills.ApplyAllySkill(statue);
     EXPECT_EQ(Get<Shootable>(statue).SkillDamage(), 0.0f);
-    EXPECT_EQ(spawnable->SkillAmount(), 3);
-    EXPECT_TRUE(gold->IsSpawning());
+    EXPECT_EQ(Get<GoldSpawnable>(statue).SkillAmount(), 3);
+    EXPECT_TRUE(gold.IsSpawning());
 }
 
 TEST_F(SkillBattleTest, LevelZeroStillSetsAndStartsButNeverSpeedsUpDigging) {
@@ -220,12 +221,9 @@ TEST_F(SkillBattleTest, LevelZeroStillSetsAndStartsButNeverSpeedsUpDigging) {
     EXPECT_EQ(Get<Shootable>(sword).SkillDamage(), 0.0f) << "damage is set, not added";
 
     Unit& statue = MakeUnit(EntityType::Statue);
-    auto* spawnable = statue.gameObject().AddComponent<GoldSpawnable>();
-    auto spawner = std::make_unique<GoldSpawner>(WeaponType::Spawn, std::make_unique<AutoReloader>(20.0f));
-    GoldSpawner* gold = spawner.get();
-    spawnable->SetSpawner(std::move(spawner));
+    GoldSpawner& gold = AddGoldSpawner(statue);
     skills.ApplyAllySkill(statue);
-    EXPECT_TRUE(gold->IsSpawning());
+    EXPECT_TRUE(gold.IsSpawning());
 }
 
 TEST_F(SkillBattleTest, EnemyPointsAreSpreadOverTheKindsSkillsFirstOnesFirst) {

@@ -20,11 +20,11 @@
 #include "engine/manager/LevelCallback.h"
 #include "engine/strategy/EnemyConfig.h"
 #include "engine/world/BehaviorActivity.h"
-#include "engine/world/DefaultEntityManager.h"
 #include "engine/world/DestructionActivity.h"
 #include "engine/world/HasBehavior.h"
 #include "engine/world/UpdateActivity.h"
 #include "engine/world/Updater.h"
+#include "engine/world/WorldTestSupport.h"
 #include "game/services/ConfigDefaults.h"
 #include "game/services/ConfigKey.h"
 #include "game/services/LevelStoreManager.h"
@@ -32,13 +32,10 @@
 #include "game/services/ServiceLocator.h"
 #include "platform/behavior/BehaviorTree.h"
 #include "platform/behavior/BehaviorTreeAsset.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Random.h"
 
 namespace engine::test {
-
-inline constexpr float kStep = 0.016666668f;
 
 // The level store as far as the commanders read it.
 class StubLevelStore final : public game::LevelStoreManager {
@@ -80,10 +77,9 @@ struct DelayedUnit {
 // A battle world with a real level manager whose callbacks only write down what the
 // commander asked for, as the battle around it would receive it. The enemy's command changes
 // as the battle's own callbacks change it.
-class CommanderTest : public ::testing::Test {
+class CommanderTest : public WorldTest {
 protected:
-    CommanderTest()
-        : view(platform::GameObject::Create("View")), world(view, nullptr, {}, nullptr, nullptr, nullptr, true) {
+    CommanderTest() {
         platform::Random::InitState(7);
         auto config = std::make_shared<game::NullConfigManager>();
         config->SetDefaultString(game::ConfigKey::EnemyControl, game::ConfigDefaults::EnemyControl);
@@ -141,7 +137,7 @@ protected:
     // A statue of `faction` with `fraction` of its 1000 health left.
     Health& PlaceStatue(FactionType faction, float fraction) {
         platform::GameObject* object = platform::GameObject::Create("Statue", &view->transform());
-        auto* statue = object->AddComponent<Statue>();
+        auto* statue = object->AddComponent<engine::Statue>();
         object->AddComponent<Updater>();
         object->AddComponent<FactionComponent>()->SetFaction(faction);
         auto* health = object->AddComponent<Health>();
@@ -177,9 +173,6 @@ protected:
         commands.push_back(command);
     }
 
-    platform::Engine engine;
-    platform::GameObject* view;
-    DefaultEntityManager world;
     std::shared_ptr<game::ConfigManager> configManager;
     std::shared_ptr<StubLevelStore> store = std::make_shared<StubLevelStore>();
     DefaultControlManager allyCommand;

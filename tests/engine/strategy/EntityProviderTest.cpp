@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,25 +7,19 @@
 
 #include "engine/behavior/BehaviorComponents.h"
 #include "engine/behavior/Soldiering.h"
-#include "engine/combat/CombatComponents.h"
 #include "engine/combat/DamageDealer.h"
 #include "engine/combat/DamageReceiver.h"
 #include "engine/combat/FactionComponent.h"
 #include "engine/combat/Health.h"
 #include "engine/combat/Shootable.h"
-#include "engine/combat/WeaponComponents.h"
 #include "engine/components/Move.h"
 #include "engine/components/SkeletalAnimation.h"
-#include "engine/components/UnitComponents.h"
 #include "engine/entities/Soldier.h"
 #include "engine/strategy/EntityCreator.h"
 #include "engine/strategy/EntityProvider.h"
-#include "engine/world/DefaultEntityManager.h"
-#include "engine/world/WorldComponents.h"
-#include "platform/core/Engine.h"
+#include "engine/world/WorldTestSupport.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/ComponentRegistry.h"
-#include "platform/resources/PlatformComponents.h"
 #include "platform/resources/Resources.h"
 
 namespace engine {
@@ -42,26 +35,17 @@ class ProducedEntity final : public Entity {
     ENGINE_ENTITY_CLASS(ProducedEntity, Entity)
 };
 
-class EntityProviderTest : public ::testing::Test {
+class EntityProviderTest : public test::WorldTest {
 protected:
-    EntityProviderTest()
-        : view(platform::GameObject::Create("View")), world(view, nullptr, {}, nullptr, nullptr, nullptr, true) {
-        platform::RegisterPlatformComponents();
-        RegisterWorldComponents();
-        RegisterCombatComponents();
-        RegisterWeaponComponents();
-        RegisterUnitComponents();
+    EntityProviderTest() {
+        test::RegisterUnitTemplateComponents();
         RegisterBehaviorComponents();
         auto& registry = platform::ComponentRegistry::Instance();
         registry.Register<ProducedSoldier>("ProducedSoldier");
         registry.Register<ProducedEntity>("ProducedEntity");
-        engine.resources().SetRoot(std::filesystem::path(WONDERWAR_SOURCE_ASSETS).parent_path() /
-                                   "tests/engine/strategy/data");
+        test::UseTestData(engine, "strategy");
     }
 
-    platform::Engine engine;
-    platform::GameObject* view;
-    DefaultEntityManager world;
     const EntityCreator sword{"Sword", 140, {5, 9}, 18, 2.5f, 1.1f, 6, 125, 4};
 };
 

@@ -22,11 +22,8 @@
 namespace engine::templatetest {
 namespace {
 
-constexpr int kSecond = 60;
-
 class BattleScenarioTest : public BattleTest {
 protected:
-    static SoldierState StateOf(Entity& unit) { return Get<Soldiering>(unit).State(); }
     static float TakenDamage(Entity& unit) { return Get<Health>(unit).TakenDamage(); }
 
     // The registered entities of class E, in registration order.

@@ -12,18 +12,16 @@
 
 #include "engine/behavior/BehaviorComponents.h"
 #include "engine/behavior/Mining.h"
+#include "engine/behavior/Soldiering.h"
 #include "engine/behavior/MiningListener.h"
 #include "engine/behavior/MiningTowerBehaviors.h"
 #include "engine/behavior/SoldierListener.h"
 #include "engine/behavior/TowerListener.h"
 #include "engine/combat/CombatComponents.h"
 #include "engine/combat/DamageListener.h"
-#include "engine/combat/DefaultFactionManager.h"
-#include "engine/combat/DefaultFightManager.h"
 #include "engine/combat/EncounterListener.h"
 #include "engine/combat/FactionComponent.h"
 #include "engine/combat/WeaponComponents.h"
-#include "engine/combat/WeaponTestSupport.h"
 #include "engine/components/GoldComponents.h"
 #include "engine/components/KillTriggerComponents.h"
 #include "engine/components/UnitComponents.h"
@@ -31,8 +29,6 @@
 #include "engine/entities/Miner.h"
 #include "engine/entities/Soldier.h"
 #include "engine/entities/SoldierEntities.h"
-#include "engine/manager/DefaultControlManager.h"
-#include "engine/manager/DefaultGoldManager.h"
 #include "engine/manager/DefaultMineManager.h"
 #include "engine/manager/DefaultPositionManager.h"
 #include "engine/strategy/CreatorConfig.h"
@@ -40,20 +36,12 @@
 #include "engine/strategy/ProductionComponents.h"
 #include "engine/strategy/StrategyComponents.h"
 #include "engine/world/BattleComponents.h"
-#include "engine/world/BehaviorActivity.h"
-#include "engine/world/DefaultEntityManager.h"
-#include "engine/world/DestructionActivity.h"
-#include "engine/world/EntityLookups.h"
-#include "engine/world/FightingActivity.h"
-#include "engine/world/UpdateActivity.h"
+#include "engine/world/BattleWorldTestSupport.h"
 #include "engine/world/WorldComponents.h"
 #include "game/services/ConfigDocument.h"
-#include "game/services/ServiceLocator.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
-#include "platform/math/Random.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/resources/Instantiate.h"
 #include "platform/resources/PlatformComponents.h"
@@ -61,12 +49,19 @@
 
 namespace engine::templatetest {
 
-inline constexpr float kStep = FixedStepDriver::kStep;
+using test::Income;
+using test::kStep;
+
+// Frames in one second of battle.
+inline constexpr int kSecond = 60;
 
 // Every component class that the shipping templates may name.
 inline void RegisterAllComponents() { RegisterBattleComponents(); }
 
-using test::Income;
+// First among the battle's bases, so that it hears the whole world assembled and taken down.
+struct CapturedLogs {
+    platform::ScopedLogCapture logs;
+};
 
 // A battle over the shipping assets, assembled as the battle view assembles one: the world with
 // its managers, the five contact listeners and the four step activities in the battle's order,
@@ -74,35 +69,22 @@ using test::Income;
 // runs one battle step inside each engine frame, after physics and before tweens and timers.
 //
 // The field runs along x with the Ally base line at x = 0 and the Enemy one at x = 30.
-class BattleTest : public ::testing::Test, protected test::EntityLookups {
+class BattleTest : protected CapturedLogs, public test::BattleWorldTest {
 protected:
     static constexpr float kAllyBaseX = 0.0f;
     static constexpr float kEnemyBaseX = 30.0f;
 
     BattleTest()
-        : view(platform::GameObject::Create("View")),
-          center(Marker("Center", (kAllyBaseX + kEnemyBaseX) * 0.5f)),
-          leftBase(Marker("BasePoint", kAllyBaseX)),
-          rightBase(Marker("EnemyBasePoint", kEnemyBaseX)),
-          world(view, nullptr, Callbacks(), center, leftBase, rightBase, true),
-          allies(world, FactionType::Ally),
-          enemies(world, FactionType::Enemy),
+        : BattleWorldTest(2024, FieldLines{{"Center", (kAllyBaseX + kEnemyBaseX) * 0.5f},
+                                           {"BasePoint", kAllyBaseX},
+                                           {"EnemyBasePoint", kEnemyBaseX}}),
           creators(LoadCreators()) {
-        game::ServiceLocator::Clear();
-        game::ServiceLocator::Register<game::AudioManager>(audio);
-        game::ServiceLocator::Register<game::StoreManager>(store);
         RegisterAllComponents();
-        platform::Random::InitState(2024);
         platform::Physics2D::SetGravity({0.0f, -10.0f});
 
-        world.SetControlManager(&allyControl);
-        world.SetEnemyControlManager(&enemyControl);
-        world.SetGoldManager(&gold);
-        world.SetAllyManager(&allies);
-        world.SetEnemyManager(&enemies);
-        world.SetPrepairManager(&prepair);
-        world.SetFightManager(&fight);
-        world.SetLevelManager(&level);
+        UseControlManagers();
+        UseGoldManager();
+        UseLevelManager();
         level.create = [this](EntityType kind, FactionType side, std::optional<platform::Vector3> at) {
             return &Create(kind, side, at.value_or(platform::Vector3{}));
         };
@@ -111,14 +93,9 @@ protected:
         world.AddListener(std::make_unique<SoldierListener>());
         world.AddListener(std::make_unique<DamageListener>());
         world.AddListener(std::make_unique<TowerListener>());
-        // Run last-added first: fights, behaviour, updates, then deaths.
-        world.AddActivity(std::make_unique<DestructionActivity>(world));
-        world.AddActivity(std::make_unique<UpdateActivity>(world));
-        world.AddActivity(std::make_unique<BehaviorActivity>(world, kStep));
-        world.AddActivity(std::make_unique<FightingActivity>(world));
-        platform::GameObject::Create("Driver")->AddComponent<StepOnUpdate>()->world = &world;
+        AddBattleActivities();
+        StepInsideFrames();
     }
-    ~BattleTest() override { game::ServiceLocator::Clear(); }
 
     // Whatever a test did, the shipping data must not have made anything fail: a state that a
     // unit plays and its animator lacks, a tree task that failed, a ghost that could not be made.
@@ -167,64 +144,11 @@ protected:
         return *entity;
     }
 
-    // One engine frame holding one battle step.
-    void Frame() { engine.Frame(kStep); }
-    // Frames until `done` holds, at most `limit`; how many were run, or -1.
-    int FramesUntil(const std::function<bool()>& done, int limit) {
-        for (int i = 1; i <= limit; ++i) {
-            Frame();
-            if (done()) return i;
-        }
-        return -1;
-    }
+    static SoldierState StateOf(Entity& unit) { return Get<Soldiering>(unit).State(); }
 
-    bool Registered(const Entity& entity) const { return IsRegistered(world, entity); }
-
-
-    platform::ScopedLogCapture logs;
-    platform::Engine engine;
-    std::shared_ptr<testsupport::RecordingAudioManager> audio = std::make_shared<testsupport::RecordingAudioManager>();
-    std::shared_ptr<combattest::FixedStoreManager> store = std::make_shared<combattest::FixedStoreManager>();
-    std::vector<Income> incomes;
-    std::vector<std::pair<Entity*, FactionType>> bypassed;
-    std::vector<FactionType> deactivated;
-    platform::GameObject* view;
-    platform::Transform* center;
-    platform::Transform* leftBase;
-    platform::Transform* rightBase;
-    DefaultEntityManager world;
-    DefaultControlManager allyControl;
-    DefaultControlManager enemyControl;
-    DefaultGoldManager gold{[this](FactionType side, std::int32_t amount) { incomes.push_back({side, amount}); }, {0, 0}};
-    DefaultFactionManager allies;
-    DefaultFactionManager enemies;
-    DefaultFightManager prepair{SoldierState::Prepair};
-    DefaultFightManager fight{SoldierState::Fight};
-    weapontest::SummoningLevelManager level;
     CreatorConfig creators;
 
 private:
-    class StepOnUpdate final : public platform::Component {
-    public:
-        void Update() override {
-            if (world) world->Step(kStep);
-        }
-        IEntityManager* world = nullptr;
-    };
-
-    platform::Transform* Marker(const std::string& name, float x) {
-        platform::GameObject* marker = platform::GameObject::Create(name, &view->transform());
-        marker->transform().SetLocalPosition({x, 0.0f, 0.0f});
-        return &marker->transform();
-    }
-
-    TowerCallback Callbacks() {
-        TowerCallback callbacks;
-        callbacks.DeactiveArcherTower = [this](FactionType side) { deactivated.push_back(side); };
-        callbacks.ByPassTheBaseWhenRetreat = [this](Entity& entity, FactionType side) { bypassed.emplace_back(&entity, side); };
-        return callbacks;
-    }
-
     CreatorConfig LoadCreators() {
         const game::ConfigDocument document("entity_creator", engine.resources().LoadText("Configs/entity_creator"));
         return CreatorConfig::Parse(document);

@@ -20,13 +20,8 @@
 namespace engine::templatetest {
 namespace {
 
-constexpr int kSecond = 60;
-
 // The shipping trees driving the shipping units through the commands they obey.
-class UnitTreesTest : public BattleTest {
-protected:
-    static SoldierState StateOf(Entity& unit) { return Get<Soldiering>(unit).State(); }
-};
+class UnitTreesTest : public BattleTest {};
 
 TEST_F(UnitTreesTest, ADefenderWalksToItsPostHoldsItAndTakesOnAnEnemyThatComesNear) {
     Soldier& defender = dynamic_cast<Soldier&>(Create(EntityType::Sword, FactionType::Ally, {1.0f, 0.0f, 0.0f}));

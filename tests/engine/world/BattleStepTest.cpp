@@ -58,11 +58,8 @@ public:
 
 // Gives an entity a behaviour tree parsed from `text`, ticked by the world's behaviour activity.
 WaitingTasks& GiveTree(Entity& entity, const char* text) {
-    platform::GameObject& object = entity.gameObject();
-    auto* tree = object.AddComponent<platform::BehaviorTree>();
-    tree->SetAsset(platform::BehaviorTreeAsset::Parse(text, "test tree"));
-    object.AddComponent<HasBehavior>();
-    return *object.AddComponent<WaitingTasks>();
+    AttachTree(entity, text);
+    return *entity.gameObject().AddComponent<WaitingTasks>();
 }
 
 struct FrameCase {

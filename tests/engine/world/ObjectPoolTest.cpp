@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -30,8 +29,7 @@ protected:
         registry.Register<FactionComponent>("FactionComponent");
         registry.Register<DamageReceiver>("DamageReceiver");
         registry.Register<Health>("Health");
-        engine.resources().SetRoot(std::filesystem::path(WONDERWAR_SOURCE_ASSETS).parent_path() /
-                                   "tests/engine/world/data");
+        UseTestData(engine, "world");
         return true;
     }
 

@@ -1,26 +1,64 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/combat/CombatComponents.h"
 #include "engine/combat/FactionComponent.h"
 #include "engine/combat/IFightManager.h"
+#include "engine/combat/WeaponComponents.h"
 #include "engine/components/KillTrigger.h"
+#include "engine/components/UnitComponents.h"
 #include "engine/entities/Soldier.h"
 #include "engine/manager/ILevelManager.h"
 #include "engine/manager/ILevelManagerDouble.h"
 #include "engine/manager/IPositionManager.h"
 #include "engine/world/DefaultEntityManager.h"
+#include "engine/world/FixedStepDriver.h"
+#include "engine/world/HasBehavior.h"
 #include "engine/world/IActivity.h"
 #include "engine/world/Updater.h"
+#include "engine/world/WorldComponents.h"
+#include "platform/behavior/BehaviorTree.h"
+#include "platform/behavior/BehaviorTreeAsset.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/PlatformComponents.h"
+#include "platform/resources/Resources.h"
 
 namespace engine::test {
+
+inline constexpr float kStep = FixedStepDriver::kStep;
+
+// The engine's resources from tests/engine/<folder>/data, the templates that folder's tests build.
+inline void UseTestData(platform::Engine& engine, std::string_view folder) {
+    engine.resources().SetRoot(std::filesystem::path(WONDERWAR_SOURCE_ASSETS).parent_path() / "tests/engine" / folder /
+                               "data");
+}
+
+// Every component class that a unit's template names, before what a unit of one kind adds.
+inline void RegisterUnitTemplateComponents() {
+    platform::RegisterPlatformComponents();
+    RegisterWorldComponents();
+    RegisterCombatComponents();
+    RegisterWeaponComponents();
+    RegisterUnitComponents();
+}
+
+// A tree parsed from `text` on the entity, which the world's behaviour activity then ticks.
+inline platform::BehaviorTree& AttachTree(Entity& entity, std::string_view text) {
+    platform::GameObject& object = entity.gameObject();
+    auto* tree = object.AddComponent<platform::BehaviorTree>();
+    tree->SetAsset(platform::BehaviorTreeAsset::Parse(text, "test tree"));
+    object.AddComponent<HasBehavior>();
+    return *tree;
+}
 
 class Sword final : public Soldier {
     ENGINE_ENTITY_CLASS(Sword, Soldier)
