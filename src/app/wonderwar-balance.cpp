@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -28,6 +29,7 @@
 #include "game/battle/BalanceSheet.h"
 #include "platform/core/Application.h"
 #include "platform/core/StopSignal.h"
+#include "platform/resources/TextFile.h"
 
 extern char** environ;
 
@@ -127,11 +129,9 @@ std::vector<std::string> ParseChoices(const std::string& text) {
 }
 
 std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(fmt::format("{} cannot be read", file.string()));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::optional<std::string> text = platform::TextFile::Read(file);
+    if (!text) throw std::runtime_error(fmt::format("{} cannot be read", file.string()));
+    return std::move(*text);
 }
 
 // The first lines of a run's error output, for the failure message.

@@ -1,7 +1,9 @@
 #include "game/battle/BalanceSheet.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <set>
 
 #include <fmt/core.h>
@@ -11,6 +13,20 @@
 namespace game {
 
 namespace {
+
+// The enemy's samples at minute 3: the record's key, where the record keeps the value and where a
+// summary keeps their median.
+struct Minute3Sample {
+    const char* key;
+    std::optional<std::int32_t> BalanceRecord::*value;
+    std::optional<double> BalanceSheet::Summary::*median;
+};
+constexpr Minute3Sample kMinute3[] = {
+    {"fighters", &BalanceRecord::enemyFighters3, &BalanceSheet::Summary::enemyFighters3},
+    {"points", &BalanceRecord::enemyPoints3, &BalanceSheet::Summary::enemyPoints3},
+    {"fielded", &BalanceRecord::enemyFielded3, &BalanceSheet::Summary::enemyFielded3},
+    {"bought", &BalanceRecord::enemyBought3, &BalanceSheet::Summary::enemyBought3},
+};
 
 // The kinds of the create buttons, in their on-screen order.
 constexpr std::string_view kBuyable[] = {"Miner", "Sword", "Archer", "Spear", "Wizard", "Giant"};
@@ -128,18 +144,13 @@ BalanceRecord BalanceSheet::ParseRecord(std::string_view line, std::string_view 
     if (const auto minute3 = document.FindMember("minute3"); minute3 != document.MemberEnd()) {
         if (!minute3->value.IsObject()) throw BalanceRecordError(fmt::format("{}: \"minute3\" must be an object", source));
         const std::string where = fmt::format("{} (minute3)", source);
-        const rapidjson::Value& fighters = Member(minute3->value, "fighters", where);
-        const rapidjson::Value& points = Member(minute3->value, "points", where);
-        const rapidjson::Value& fielded = Member(minute3->value, "fielded", where);
-        const rapidjson::Value& bought = Member(minute3->value, "bought", where);
-        if (!fighters.IsObject() || !points.IsObject() || !fielded.IsObject() || !bought.IsObject()) {
-            throw BalanceRecordError(fmt::format(
-                "{}: \"fighters\", \"points\", \"fielded\" and \"bought\" must be objects of the two sides", where));
+        for (const Minute3Sample& sample : kMinute3) {
+            const rapidjson::Value& sides = Member(minute3->value, sample.key, where);
+            if (!sides.IsObject()) {
+                throw BalanceRecordError(fmt::format("{}: \"{}\" must be an object of the two sides", where, sample.key));
+            }
+            record.*sample.value = static_cast<std::int32_t>(Whole(sides, "enemy", where));
         }
-        record.enemyFighters3 = static_cast<std::int32_t>(Whole(fighters, "enemy", where));
-        record.enemyPoints3 = static_cast<std::int32_t>(Whole(points, "enemy", where));
-        record.enemyFielded3 = static_cast<std::int32_t>(Whole(fielded, "enemy", where));
-        record.enemyBought3 = static_cast<std::int32_t>(Whole(bought, "enemy", where));
     }
     return record;
 }
@@ -210,10 +221,7 @@ BalanceSheet::Summary BalanceSheet::Summarise(Keep keep) const {
     Summary summary;
     std::vector<double> seconds;
     std::vector<double> winSeconds;
-    std::vector<double> fighters;
-    std::vector<double> points;
-    std::vector<double> fielded;
-    std::vector<double> enemyBought;
+    std::array<std::vector<double>, std::size(kMinute3)> minute3;
     double bought = 0.0;
     double enemyMade = 0.0;
     for (const BalanceRecord& record : records_) {
@@ -228,10 +236,9 @@ BalanceSheet::Summary BalanceSheet::Summarise(Keep keep) const {
         }
         for (const auto& [kind, count] : record.bought) bought += count;
         for (const auto& [kind, count] : record.madeEnemy) enemyMade += count;
-        if (record.enemyFighters3) fighters.push_back(*record.enemyFighters3);
-        if (record.enemyPoints3) points.push_back(*record.enemyPoints3);
-        if (record.enemyFielded3) fielded.push_back(*record.enemyFielded3);
-        if (record.enemyBought3) enemyBought.push_back(*record.enemyBought3);
+        for (std::size_t i = 0; i < minute3.size(); ++i) {
+            if (const auto& sample = record.*kMinute3[i].value) minute3[i].push_back(*sample);
+        }
     }
     summary.medianSeconds = Median(seconds);
     summary.medianWinSeconds = Median(winSeconds);
@@ -239,10 +246,9 @@ BalanceSheet::Summary BalanceSheet::Summarise(Keep keep) const {
         summary.boughtPerBattle = bought / summary.runs;
         summary.enemyMadePerBattle = enemyMade / summary.runs;
     }
-    if (!fighters.empty()) summary.enemyFighters3 = Median(fighters);
-    if (!points.empty()) summary.enemyPoints3 = Median(points);
-    if (!fielded.empty()) summary.enemyFielded3 = Median(fielded);
-    if (!enemyBought.empty()) summary.enemyBought3 = Median(enemyBought);
+    for (std::size_t i = 0; i < minute3.size(); ++i) {
+        if (!minute3[i].empty()) summary.*kMinute3[i].median = Median(minute3[i]);
+    }
     return summary;
 }
 

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include <fmt/core.h>
 #include <rapidjson/document.h>
@@ -12,6 +11,7 @@
 #include "engine/strategy/EntitySkill.h"
 #include "engine/strategy/SkillConfig.h"
 #include "engine/world/EntityType.h"
+#include "platform/resources/TextFile.h"
 #include "platform/resources/TextPosition.h"
 
 namespace game {
@@ -35,12 +35,9 @@ std::string PlayerKinds(const engine::SkillConfig& skills) {
 }  // namespace
 
 UpgradePlan::SkillList UpgradePlan::Load(const std::filesystem::path& file, const engine::SkillConfig& skills) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw UpgradePlanError(fmt::format("upgrade file {}: cannot be read", file.string()));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw UpgradePlanError(fmt::format("upgrade file {}: reading failed", file.string()));
-    return Parse(text.str(), file.string(), skills);
+    const std::optional<std::string> text = platform::TextFile::Read(file);
+    if (!text) throw UpgradePlanError(fmt::format("upgrade file {}: cannot be read", file.string()));
+    return Parse(*text, file.string(), skills);
 }
 
 UpgradePlan::SkillList UpgradePlan::Parse(std::string_view text, std::string_view source,

@@ -1,8 +1,7 @@
 #include "platform/resources/Resources.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -11,6 +10,7 @@
 #include "platform/resources/Prefab.h"
 #include "platform/resources/PrefabBuilder.h"
 #include "platform/resources/TemplateError.h"
+#include "platform/resources/TextFile.h"
 
 namespace platform {
 
@@ -105,11 +105,7 @@ std::string Resources::SearchedFolders() const {
 std::optional<std::string> Resources::TryLoadText(std::string_view path) const {
     const auto file = Resolve(path);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return TextFile::Read(*file);
 }
 
 std::string Resources::LoadText(std::string_view path) const {
@@ -131,12 +127,10 @@ std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
     const std::filesystem::path& file = found.file;
     const std::string key = file.string();
     if (auto it = prefabs_.find(key); it != prefabs_.end()) return it->second;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ResourceError(fmt::format("resource \"{}\" cannot be read ({})", path, key));
-    std::ostringstream text;
-    text << in.rdbuf();
+    const std::optional<std::string> text = TextFile::Read(file);
+    if (!text) throw ResourceError(fmt::format("resource \"{}\" cannot be read ({})", path, key));
     // Errors name the file as it sits under the assets folder, the way designers find it.
-    auto prefab = Prefab::Parse(text.str(), file.lexically_relative(found.folder).generic_string());
+    auto prefab = Prefab::Parse(*text, file.lexically_relative(found.folder).generic_string());
     prefabs_.emplace(key, prefab);
     return prefab;
 }

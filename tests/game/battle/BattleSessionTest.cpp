@@ -32,13 +32,13 @@
 #include "game/services/LocalServices.h"
 #include "game/services/ServiceLocator.h"
 #include "game/services/StoreTestSupport.h"
-#include "platform/async/Task.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Scene.h"
+#include "support/RecordingAudioManager.h"
 
 namespace {
 
@@ -52,30 +52,6 @@ using game::BattleSession;
 using game::PlayerBot;
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-// Counts the interface sounds and keeps the music asked for; plays nothing.
-class SessionAudio final : public game::AudioManager {
-public:
-    platform::Task<bool> Initialize() override { return platform::Task<bool>::FromResult(true); }
-    bool MusicEnabled() const override { return true; }
-    void SetMusicEnabled(bool) override {}
-    bool SoundEnabled() const override { return true; }
-    void SetSoundEnabled(bool) override {}
-    void PlayMusic(Audio audio) override { music.push_back(audio); }
-    void StopMusic() override {}
-    void ChangeMusic(Audio audio) override { music.push_back(audio); }
-    void PauseMusic() override {}
-    void ResumeMusic() override {}
-    void PlaySound(Audio audio, platform::Transform*) override { sounds.push_back(audio); }
-    void PlaySound(Audio audio, EntityType, platform::Transform*) override { sounds.push_back(audio); }
-    std::int32_t PlayLoopSound(Audio, platform::Transform*) override { return -1; }
-    void StopLoopSound(std::int32_t) override {}
-
-    int Count(Audio audio) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), audio)); }
-
-    std::vector<Audio> sounds;
-    std::vector<Audio> music;
-};
 
 // A battle session over in-memory progress, at the level a test asks for.
 class BattleSessionTest : public ::testing::Test {
@@ -110,7 +86,7 @@ protected:
 
     platform::ScopedLogCapture logs;
     std::unique_ptr<platform::Engine> engine = std::make_unique<platform::Engine>();
-    std::shared_ptr<SessionAudio> audio = std::make_shared<SessionAudio>();
+    std::shared_ptr<testsupport::RecordingAudioManager> audio = std::make_shared<testsupport::RecordingAudioManager>();
     std::unique_ptr<BattleSession> session;
 };
 
