@@ -41,10 +41,6 @@ using engine::LevelMode;
 
 namespace {
 
-// The create buttons in their on-screen order, which is also the order of the unlock levels.
-constexpr EntityType kButtonKinds[] = {EntityType::Miner, EntityType::Sword,  EntityType::Archer,
-                                       EntityType::Spear, EntityType::Wizard, EntityType::Giant};
-
 const char* TemplateOf(LevelMode mode) {
     switch (mode) {
         case LevelMode::Dual: return "Prefabs/Levels/Level";
@@ -95,12 +91,12 @@ BattleSession::~BattleSession() {
 }
 
 std::size_t BattleSession::ButtonIndex(EntityType kind) {
-    const auto* found = std::find(std::begin(kButtonKinds), std::end(kButtonKinds), kind);
-    if (found == std::end(kButtonKinds)) {
+    const auto* found = std::find(LevelView::ButtonKinds.begin(), LevelView::ButtonKinds.end(), kind);
+    if (found == LevelView::ButtonKinds.end()) {
         throw std::invalid_argument(fmt::format(
             "BattleSession: {} has no create button; the player buys Miner to Giant", engine::ToString(kind)));
     }
-    return static_cast<std::size_t>(found - std::begin(kButtonKinds));
+    return static_cast<std::size_t>(found - LevelView::ButtonKinds.begin());
 }
 
 void BattleSession::LoadLevel() {
@@ -131,7 +127,7 @@ void BattleSession::LoadLevel() {
 
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         platform::GameObject* button = platform::GameObject::Create(
-            fmt::format("CreateButton{}", engine::ToString(kButtonKinds[i])), &root->transform());
+            fmt::format("CreateButton{}", engine::ToString(LevelView::ButtonKinds[i])), &root->transform());
         buttons_[i] = button->AddComponent<CreateButton>();
     }
 

@@ -65,10 +65,6 @@ constexpr EntityType kProvidedKinds[] = {
     EntityType::Healer,      EntityType::SpearLegend, EntityType::Statue,
 };
 
-// The create buttons by position, miner first.
-constexpr EntityType kButtonKinds[] = {EntityType::Miner, EntityType::Sword,  EntityType::Archer,
-                                       EntityType::Spear, EntityType::Wizard, EntityType::Giant};
-
 // The enemy side fields its own twin of every buyable fighter; miners serve both sides.
 EntityType EnemyTwin(EntityType kind) {
     switch (kind) {
@@ -133,7 +129,7 @@ void LevelView::Initialize(std::int32_t level, engine::LevelMode mode, const But
     for (auto& list : retreatSoldiers_) list.clear();
     for (auto& list : archerTowerList_) list.clear();
     createButtons_.clear();
-    for (std::size_t i = 0; i < buttons.size(); ++i) createButtons_[kButtonKinds[i]] = buttons[i];
+    for (std::size_t i = 0; i < buttons.size(); ++i) createButtons_[ButtonKinds[i]] = buttons[i];
     sceneCallback_ = std::move(sceneCallback);
     soldierCountCallback_ = std::move(soldierCountCallback);
     soldierCount_ = 0;
@@ -161,7 +157,7 @@ void LevelView::Initialize(std::int32_t level, engine::LevelMode mode, const But
     // 7-9: the unit numbers, the buttons' costs and one provider per kind.
     creatorConfig_.emplace(engine::CreatorConfig::Load(ServiceLocator::Resolve<ConfigManager>()));
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i]) buttons[i]->SetCost(GetEntityCreator(kButtonKinds[i])->Cost());
+        if (buttons[i]) buttons[i]->SetCost(GetEntityCreator(ButtonKinds[i])->Cost());
     }
     providers_.clear();
     for (EntityType kind : kProvidedKinds) providers_[kind] = std::make_unique<engine::EntityProvider>(kind);

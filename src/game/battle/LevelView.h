@@ -58,7 +58,12 @@ class CreateButton;
 // events up to the level scene.
 class LevelView final : public platform::Component {
 public:
-    using Buttons = std::array<CreateButton*, 6>;
+    // The create buttons' kinds in their on-screen order, which is also the order of the unlock
+    // levels: the miner, then the fighters.
+    static constexpr std::array<engine::EntityType, 6> ButtonKinds = {
+        engine::EntityType::Miner, engine::EntityType::Sword,  engine::EntityType::Archer,
+        engine::EntityType::Spear, engine::EntityType::Wizard, engine::EntityType::Giant};
+    using Buttons = std::array<CreateButton*, ButtonKinds.size()>;
 
     LevelView();
     ~LevelView() override;
@@ -67,8 +72,8 @@ public:
 
     void OnDestroy() override;
 
-    // Builds the battle. `buttons` are the ally's create buttons in the order miner, sword,
-    // archer, spear, wizard, giant; a null entry is a kind without a button. Throws when the
+    // Builds the battle. `buttons` are the ally's create buttons in the order of ButtonKinds; a
+    // null entry is a kind without a button. Throws when the
     // template cannot be assembled (no booster control, a malformed configuration document).
     void Initialize(std::int32_t level, engine::LevelMode mode, const Buttons& buttons, SceneCallback sceneCallback,
                     SoldierCountCallback soldierCountCallback);

@@ -19,6 +19,7 @@
 #include "engine/world/DefaultEntityManager.h"
 #include "engine/strategy/ConfigNode.h"
 #include "game/battle/BattleSession.h"
+#include "game/battle/LevelView.h"
 #include "game/services/ConfigDocument.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
@@ -32,8 +33,9 @@ using engine::FactionType;
 
 namespace {
 
-constexpr EntityType kFighters[] = {EntityType::Sword, EntityType::Archer, EntityType::Spear, EntityType::Wizard,
-                                    EntityType::Giant};
+// The fighters' create buttons: every button after the miner's.
+constexpr std::span<const EntityType> kFighters = std::span(LevelView::ButtonKinds).subspan<1>();
+static_assert(kFighters.size() == PlayerBot::kFighterKinds);
 
 constexpr engine::BoosterType kBoosters[] = {engine::BoosterType::MinerHarder,  engine::BoosterType::SwordRage,
                                              engine::BoosterType::Healer,       engine::BoosterType::RainArrow,
