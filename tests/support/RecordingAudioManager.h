@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/world/EntityType.h"
-#include "game/services/Audio.h"
-#include "game/services/AudioManager.h"
+#include "vocabulary/EntityType.h"
+#include "services/Audio.h"
+#include "services/AudioManager.h"
 #include "platform/async/Task.h"
 
 namespace platform {

@@ -20,7 +20,7 @@
 #include "SoundEffects.h"
 #include "Track.h"
 #include "WavFile.h"
-#include "game/services/AudioClipNames.h"
+#include "services/AudioClipNames.h"
 #include "platform/audio/AudioTestSupport.h"
 
 namespace sfxgen {

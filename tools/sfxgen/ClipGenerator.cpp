@@ -12,7 +12,7 @@
 #include "MusicComposer.h"
 #include "SoundEffects.h"
 #include "WavFile.h"
-#include "game/services/AudioClipNames.h"
+#include "services/AudioClipNames.h"
 
 namespace sfxgen {
 

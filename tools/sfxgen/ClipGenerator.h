@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Track.h"
-#include "game/services/Audio.h"
+#include "services/Audio.h"
 
 namespace sfxgen {
 

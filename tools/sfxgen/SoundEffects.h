@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Track.h"
-#include "game/services/Audio.h"
+#include "services/Audio.h"
 
 namespace sfxgen {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/world/ControlCommand.h"
+#include "vocabulary/ControlCommand.h"
 #include "engine/world/EntityComponent.h"
 #include "platform/core/Ref.h"
 

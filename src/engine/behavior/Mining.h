@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/world/EntityComponent.h"
-#include "engine/world/MiningState.h"
+#include "vocabulary/MiningState.h"
 #include "platform/behavior/TaskHandle.h"
 #include "platform/core/Ref.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/world/EntityComponent.h"
-#include "engine/world/SoldierState.h"
+#include "vocabulary/SoldierState.h"
 #include "platform/behavior/TaskHandle.h"
 #include "platform/core/Ref.h"
 

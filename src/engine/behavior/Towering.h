@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "engine/world/EntityComponent.h"
-#include "engine/world/FactionType.h"
-#include "engine/world/TowerState.h"
+#include "vocabulary/FactionType.h"
+#include "vocabulary/TowerState.h"
 #include "platform/behavior/TaskHandle.h"
 #include "platform/core/Ref.h"
 

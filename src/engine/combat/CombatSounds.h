@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/world/EntityType.h"
+#include "vocabulary/EntityType.h"
 
 namespace platform {
 class Transform;

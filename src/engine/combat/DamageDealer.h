@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/world/EntityComponent.h"
-#include "engine/world/SoldierState.h"
+#include "vocabulary/SoldierState.h"
 
 namespace engine {
 

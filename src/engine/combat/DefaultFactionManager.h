@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/combat/IFactionManager.h"
-#include "engine/world/FactionType.h"
+#include "vocabulary/FactionType.h"
 
 namespace engine {
 

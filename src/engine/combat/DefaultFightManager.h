@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/combat/IFightManager.h"
-#include "engine/world/SoldierState.h"
+#include "vocabulary/SoldierState.h"
 #include "platform/core/Ref.h"
 
 namespace engine {

@@ -6,8 +6,8 @@
 #include "engine/combat/DamageReceiver.h"
 #include "engine/combat/Health.h"
 #include "engine/world/EntityComponent.h"
-#include "engine/world/FactionType.h"
-#include "engine/world/ReceiverType.h"
+#include "vocabulary/FactionType.h"
+#include "vocabulary/ReceiverType.h"
 #include "platform/core/Ref.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/world/FactionType.h"
+#include "vocabulary/FactionType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/world/WeaponType.h"
+#include "vocabulary/WeaponType.h"
 
 namespace engine {
 

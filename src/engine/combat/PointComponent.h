@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/world/EntityComponent.h"
-#include "engine/world/FactionType.h"
+#include "vocabulary/FactionType.h"
 #include "platform/core/Ref.h"
 
 namespace engine {

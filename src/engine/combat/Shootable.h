@@ -7,7 +7,7 @@
 
 #include "engine/world/Entity.h"
 #include "engine/world/EntityComponent.h"
-#include "engine/world/FactionType.h"
+#include "vocabulary/FactionType.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/world/EntityType.h"
+#include "vocabulary/EntityType.h"
 
 namespace platform {
 class Transform;

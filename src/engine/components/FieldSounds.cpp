@@ -1,7 +1,7 @@
 #include "engine/components/FieldSounds.h"
 
-#include "game/services/AudioManager.h"
-#include "game/services/ServiceLocator.h"
+#include "services/AudioManager.h"
+#include "services/ServiceLocator.h"
 
 namespace engine {
 

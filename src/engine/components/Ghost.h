@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/world/Entity.h"
-#include "engine/world/FactionType.h"
+#include "vocabulary/FactionType.h"
 #include "platform/core/Ref.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/world/ActionAnimation.h"
+#include "vocabulary/ActionAnimation.h"
 #include "engine/world/EntityComponent.h"
 #include "platform/math/Vector2.h"
 

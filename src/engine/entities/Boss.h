@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/entities/Soldier.h"
-#include "engine/world/ActionAnimation.h"
+#include "vocabulary/ActionAnimation.h"
 #include "platform/core/Ref.h"
 
 namespace platform {

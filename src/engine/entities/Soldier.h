@@ -5,7 +5,7 @@
 
 #include "engine/combat/IWeapon.h"
 #include "engine/world/Entity.h"
-#include "engine/world/SoldierState.h"
+#include "vocabulary/SoldierState.h"
 #include "platform/behavior/TaskHandle.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"

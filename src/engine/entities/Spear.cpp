@@ -1,8 +1,8 @@
 #include "engine/entities/Spear.h"
 
 #include "engine/combat/DamageReceiver.h"
-#include "game/services/AudioManager.h"
-#include "game/services/ServiceLocator.h"
+#include "services/AudioManager.h"
+#include "services/ServiceLocator.h"
 #include "platform/core/Ref.h"
 
 namespace engine {

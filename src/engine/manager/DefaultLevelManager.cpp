@@ -8,10 +8,10 @@
 #include "engine/entities/Statue.h"
 #include "engine/strategy/EnemyControl.h"
 #include "engine/world/IEntityManager.h"
-#include "game/services/ConfigDocument.h"
-#include "game/services/ConfigKey.h"
-#include "game/services/ConfigManager.h"
-#include "game/services/ServiceLocator.h"
+#include "services/ConfigDocument.h"
+#include "services/ConfigKey.h"
+#include "services/ConfigManager.h"
+#include "services/ServiceLocator.h"
 #include "platform/core/GameObject.h"
 
 namespace engine {

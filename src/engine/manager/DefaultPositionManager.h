@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/manager/IPositionManager.h"
-#include "engine/world/EntityType.h"
-#include "engine/world/FactionType.h"
+#include "vocabulary/EntityType.h"
+#include "vocabulary/FactionType.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 

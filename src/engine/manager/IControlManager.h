@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/world/ControlCommand.h"
-#include "engine/world/EntityType.h"
-#include "engine/world/IDBooster.h"
+#include "vocabulary/ControlCommand.h"
+#include "vocabulary/EntityType.h"
+#include "vocabulary/IDBooster.h"
 
 namespace engine {
 

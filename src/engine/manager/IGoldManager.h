@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/world/FactionType.h"
+#include "vocabulary/FactionType.h"
 
 namespace engine {
 

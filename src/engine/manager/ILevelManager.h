@@ -5,8 +5,8 @@
 
 #include "engine/manager/MatchPoint.h"
 #include "engine/strategy/EnemyStrategy.h"
-#include "engine/world/EntityType.h"
-#include "engine/world/FactionType.h"
+#include "vocabulary/EntityType.h"
+#include "vocabulary/FactionType.h"
 #include "platform/math/Vector3.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
-#include "engine/world/EntityType.h"
-#include "engine/world/FactionType.h"
+#include "vocabulary/EntityType.h"
+#include "vocabulary/FactionType.h"
 #include "platform/math/Vector3.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/world/FactionType.h"
+#include "vocabulary/FactionType.h"
 
 namespace engine {
 

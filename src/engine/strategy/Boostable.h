@@ -8,8 +8,8 @@
 
 #include "engine/strategy/IBooster.h"
 #include "engine/world/EntityComponent.h"
-#include "engine/world/EntityType.h"
-#include "engine/world/IDBooster.h"
+#include "vocabulary/EntityType.h"
+#include "vocabulary/IDBooster.h"
 
 namespace engine {
 

@@ -6,10 +6,10 @@
 #include <fmt/format.h>
 
 #include "engine/strategy/ConfigNode.h"
-#include "game/services/ConfigDocument.h"
-#include "game/services/ConfigError.h"
-#include "game/services/ConfigKey.h"
-#include "game/services/ConfigManager.h"
+#include "services/ConfigDocument.h"
+#include "services/ConfigError.h"
+#include "services/ConfigKey.h"
+#include "services/ConfigManager.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include "engine/manager/IControlManager.h"
 #include "engine/manager/ILevelManager.h"
 #include "engine/strategy/Boostable.h"
-#include "engine/world/FactionType.h"
+#include "vocabulary/FactionType.h"
 #include "engine/world/IEntityManager.h"
 #include "engine/world/Updater.h"
 #include "platform/core/GameObject.h"

@@ -4,9 +4,9 @@
 #include <functional>
 #include <utility>
 
-#include "engine/world/BoosterType.h"
+#include "vocabulary/BoosterType.h"
 #include "engine/world/Entity.h"
-#include "engine/world/IDBooster.h"
+#include "vocabulary/IDBooster.h"
 #include "platform/core/Ref.h"
 
 namespace engine {

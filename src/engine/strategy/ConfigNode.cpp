@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "game/services/ConfigDocument.h"
-#include "game/services/ConfigError.h"
+#include "services/ConfigDocument.h"
+#include "services/ConfigError.h"
 
 namespace engine {
 

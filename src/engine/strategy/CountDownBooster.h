@@ -6,8 +6,8 @@
 
 #include "engine/strategy/IBooster.h"
 #include "engine/strategy/ICountDown.h"
-#include "engine/world/EntityType.h"
-#include "engine/world/IDBooster.h"
+#include "vocabulary/EntityType.h"
+#include "vocabulary/IDBooster.h"
 
 namespace engine {
 

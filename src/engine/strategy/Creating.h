@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "engine/world/EntityComponent.h"
-#include "engine/world/EntityType.h"
-#include "engine/world/FactionType.h"
+#include "vocabulary/EntityType.h"
+#include "vocabulary/FactionType.h"
 #include "platform/core/Ref.h"
 
 namespace platform {

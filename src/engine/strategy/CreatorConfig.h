@@ -7,7 +7,7 @@
 #include "engine/strategy/EntityCreator.h"
 #include "engine/strategy/MagicMinion.h"
 #include "engine/strategy/MineCreator.h"
-#include "engine/world/EntityType.h"
+#include "vocabulary/EntityType.h"
 
 namespace game {
 class ConfigDocument;

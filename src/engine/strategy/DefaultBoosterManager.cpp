@@ -9,10 +9,10 @@
 #include "engine/strategy/Boostable.h"
 #include "engine/strategy/BoosterControl.h"
 #include "engine/world/IEntityManager.h"
-#include "game/services/ConfigError.h"
-#include "game/services/ConfigKey.h"
-#include "game/services/ConfigManager.h"
-#include "game/services/ServiceLocator.h"
+#include "services/ConfigError.h"
+#include "services/ConfigKey.h"
+#include "services/ConfigManager.h"
+#include "services/ServiceLocator.h"
 #include "platform/core/GameObject.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 
 #include "engine/strategy/BoosterConfig.h"
 #include "engine/strategy/IBoosterManager.h"
-#include "engine/world/EntityType.h"
-#include "engine/world/IDBooster.h"
+#include "vocabulary/EntityType.h"
+#include "vocabulary/IDBooster.h"
 #include "platform/core/Ref.h"
 
 namespace engine {

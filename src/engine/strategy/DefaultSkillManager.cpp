@@ -16,11 +16,11 @@
 #include "engine/manager/ILevelManager.h"
 #include "engine/world/Entity.h"
 #include "engine/world/IEntityManager.h"
-#include "game/services/ConfigError.h"
-#include "game/services/ConfigKey.h"
-#include "game/services/ConfigManager.h"
-#include "game/services/ServiceLocator.h"
-#include "game/services/UpgradeManager.h"
+#include "services/ConfigError.h"
+#include "services/ConfigKey.h"
+#include "services/ConfigManager.h"
+#include "services/ServiceLocator.h"
+#include "services/UpgradeManager.h"
 #include "platform/core/GameObject.h"
 
 namespace engine {

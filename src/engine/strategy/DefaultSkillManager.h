@@ -7,7 +7,7 @@
 
 #include "engine/strategy/ISkillManager.h"
 #include "engine/strategy/SkillConfig.h"
-#include "engine/world/IDSkill.h"
+#include "vocabulary/IDSkill.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/world/EntityType.h"
+#include "vocabulary/EntityType.h"
 
 namespace engine {
 

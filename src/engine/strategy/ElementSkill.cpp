@@ -1,7 +1,7 @@
 #include "engine/strategy/ElementSkill.h"
 
 #include "engine/strategy/ConfigNode.h"
-#include "engine/world/EnumTable.h"
+#include "vocabulary/EnumTable.h"
 
 namespace engine {
 

@@ -6,9 +6,9 @@
 #include <fmt/core.h>
 
 #include "engine/strategy/ConfigNode.h"
-#include "game/services/ConfigDocument.h"
-#include "game/services/ConfigError.h"
-#include "game/services/ConfigKey.h"
+#include "services/ConfigDocument.h"
+#include "services/ConfigError.h"
+#include "services/ConfigKey.h"
 
 namespace engine {
 

@@ -10,8 +10,8 @@
 #include "engine/strategy/EnemyStrategy.h"
 #include "engine/world/IEntityManager.h"
 #include "engine/world/Updater.h"
-#include "game/services/LevelStoreManager.h"
-#include "game/services/ServiceLocator.h"
+#include "services/LevelStoreManager.h"
+#include "services/ServiceLocator.h"
 #include "platform/behavior/TaskBinder.h"
 #include "platform/core/GameObject.h"
 

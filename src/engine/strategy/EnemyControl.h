@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/world/Entity.h"
-#include "engine/world/EntityType.h"
+#include "vocabulary/EntityType.h"
 
 namespace platform {
 class TaskBinder;

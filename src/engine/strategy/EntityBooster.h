@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/strategy/ElementBooster.h"
-#include "engine/world/BoosterType.h"
+#include "vocabulary/BoosterType.h"
 
 namespace engine {
 

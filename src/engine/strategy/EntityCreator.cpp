@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/world/EnumTable.h"
+#include "vocabulary/EnumTable.h"
 
 namespace engine {
 

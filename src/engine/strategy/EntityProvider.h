@@ -3,9 +3,9 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/world/EntityType.h"
+#include "vocabulary/EntityType.h"
 #include "engine/world/IProvider.h"
-#include "engine/world/ReceiverType.h"
+#include "vocabulary/ReceiverType.h"
 #include "platform/core/Ref.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/strategy/ConfigNode.h"
-#include "engine/world/EnumTable.h"
+#include "vocabulary/EnumTable.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/strategy/Skill.h"
-#include "engine/world/EntityType.h"
+#include "vocabulary/EntityType.h"
 
 namespace engine {
 

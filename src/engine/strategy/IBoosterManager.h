@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/world/BoosterType.h"
+#include "vocabulary/BoosterType.h"
 
 namespace engine {
 

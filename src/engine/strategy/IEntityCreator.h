@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/world/EntityType.h"
+#include "vocabulary/EntityType.h"
 
 namespace engine {
 

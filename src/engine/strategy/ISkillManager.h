@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/world/EntityType.h"
-#include "engine/world/FactionType.h"
+#include "vocabulary/EntityType.h"
+#include "vocabulary/FactionType.h"
 
 namespace engine {
 

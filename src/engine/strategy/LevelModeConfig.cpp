@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/strategy/ConfigNode.h"
-#include "game/services/ConfigDocument.h"
+#include "services/ConfigDocument.h"
 
 namespace engine {
 

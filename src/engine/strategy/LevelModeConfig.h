@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/world/LevelMode.h"
+#include "vocabulary/LevelMode.h"
 
 namespace game {
 class ConfigDocument;

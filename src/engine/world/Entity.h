@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/world/EntityClassInfo.h"
-#include "engine/world/EntityType.h"
+#include "vocabulary/EntityType.h"
 #include "engine/world/IndexTree.h"
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/world/FactionType.h"
+#include "vocabulary/FactionType.h"
 
 namespace engine {
 

@@ -6,9 +6,9 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ConversionManager.h"
 #include "game/analytics/track/Track.h"
-#include "game/services/FunctionLogger.h"
-#include "game/services/LevelStoreManager.h"
-#include "game/services/ServiceLocator.h"
+#include "services/FunctionLogger.h"
+#include "services/LevelStoreManager.h"
+#include "services/ServiceLocator.h"
 
 namespace game {
 

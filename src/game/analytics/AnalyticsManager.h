@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "game/analytics/AnalyticParameters.h"
-#include "game/services/IService.h"
-#include "game/services/RegisterService.h"
+#include "services/IService.h"
+#include "services/RegisterService.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/track/Conversion.h"
-#include "game/services/LevelStoreManager.h"
-#include "game/services/ServiceLocator.h"
+#include "services/LevelStoreManager.h"
+#include "services/ServiceLocator.h"
 
 namespace game {
 

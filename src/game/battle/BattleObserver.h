@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/world/FactionType.h"
+#include "vocabulary/FactionType.h"
 
 namespace engine {
 class Entity;

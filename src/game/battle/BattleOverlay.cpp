@@ -6,9 +6,9 @@
 
 #include <fmt/core.h>
 
-#include "engine/world/ControlCommand.h"
-#include "engine/world/FactionType.h"
-#include "engine/world/LevelMode.h"
+#include "vocabulary/ControlCommand.h"
+#include "vocabulary/FactionType.h"
+#include "vocabulary/LevelMode.h"
 #include "game/battle/BattleSession.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Color.h"

@@ -5,9 +5,9 @@
 #include <fmt/core.h>
 
 #include "engine/manager/MatchPoint.h"
-#include "engine/world/ControlCommand.h"
-#include "engine/world/FactionType.h"
-#include "engine/world/LevelMode.h"
+#include "vocabulary/ControlCommand.h"
+#include "vocabulary/FactionType.h"
+#include "vocabulary/LevelMode.h"
 #include "game/battle/BattleSession.h"
 
 namespace game {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/manager/MatchPoint.h"
-#include "engine/world/BoosterType.h"
-#include "engine/world/ControlCommand.h"
-#include "engine/world/EntityType.h"
-#include "engine/world/FactionType.h"
-#include "engine/world/LevelMode.h"
+#include "vocabulary/BoosterType.h"
+#include "vocabulary/ControlCommand.h"
+#include "vocabulary/EntityType.h"
+#include "vocabulary/FactionType.h"
+#include "vocabulary/LevelMode.h"
 #include "game/battle/LevelView.h"
-#include "game/services/Audio.h"
+#include "services/Audio.h"
 #include "platform/core/Ref.h"
 
 namespace platform {

@@ -8,8 +8,8 @@
 
 #include "engine/entities/Statue.h"
 #include "engine/world/Entity.h"
-#include "engine/world/EntityType.h"
-#include "engine/world/FactionType.h"
+#include "vocabulary/EntityType.h"
+#include "vocabulary/FactionType.h"
 #include "game/battle/BattleSession.h"
 #include "game/battle/LevelView.h"
 #include "platform/core/Time.h"

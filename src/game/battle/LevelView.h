@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/strategy/CreatorConfig.h"
-#include "engine/world/ControlCommand.h"
-#include "engine/world/EntityType.h"
-#include "engine/world/FactionType.h"
+#include "vocabulary/ControlCommand.h"
+#include "vocabulary/EntityType.h"
+#include "vocabulary/FactionType.h"
 #include "engine/world/FixedStepDriver.h"
-#include "engine/world/LevelMode.h"
+#include "vocabulary/LevelMode.h"
 #include "game/battle/BattleObserver.h"
 #include "game/battle/SceneCallback.h"
 #include "game/battle/SoldierCountCallback.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/world/EntityType.h"
+#include "vocabulary/EntityType.h"
 
 namespace platform {
 class Resources;

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/strategy/SkillConfig.h"
-#include "game/services/ConfigDocument.h"
-#include "game/services/ConfigKey.h"
-#include "game/services/ConfigManager.h"
-#include "game/services/LevelStoreManager.h"
-#include "game/services/ServiceLocator.h"
+#include "services/ConfigDocument.h"
+#include "services/ConfigKey.h"
+#include "services/ConfigManager.h"
+#include "services/LevelStoreManager.h"
+#include "services/ServiceLocator.h"
 
 namespace game {
 

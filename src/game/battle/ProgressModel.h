@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <map>
 
-#include "engine/world/EntityType.h"
+#include "vocabulary/EntityType.h"
 
 namespace engine {
 class SkillConfig;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/world/BoosterType.h"
-#include "engine/world/ControlCommand.h"
+#include "vocabulary/BoosterType.h"
+#include "vocabulary/ControlCommand.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 
 #include "engine/strategy/EntitySkill.h"
 #include "engine/strategy/SkillConfig.h"
-#include "engine/world/EntityType.h"
+#include "vocabulary/EntityType.h"
 #include "platform/resources/TextFile.h"
 #include "platform/resources/TextPosition.h"
 

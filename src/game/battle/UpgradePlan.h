@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game/battle/ProgressModel.h"
-#include "game/services/UpgradeManager.h"
+#include "services/UpgradeManager.h"
 
 namespace engine {
 class SkillConfig;

@@ -4,7 +4,7 @@
 
 #include "game/monetisation/IExtensionProvider.h"
 #include "game/monetisation/IStoreController.h"
-#include "game/services/StoreManager.h"
+#include "services/StoreManager.h"
 #include "platform/log/Log.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/manager/DefaultLevelManagerTestSupport.h"
-#include "game/services/ConfigError.h"
+#include "services/ConfigError.h"
 
 namespace engine::test {
 namespace {

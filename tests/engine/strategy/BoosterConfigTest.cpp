@@ -4,8 +4,8 @@
 
 #include "engine/strategy/BoosterConfig.h"
 #include "engine/strategy/ElementBooster.h"
-#include "engine/world/IDBooster.h"
-#include "game/services/ConfigError.h"
+#include "vocabulary/IDBooster.h"
+#include "services/ConfigError.h"
 #include "platform/core/Engine.h"
 #include "platform/resources/Resources.h"
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/strategy/CreatorConfig.h"
-#include "game/services/ConfigDocument.h"
-#include "game/services/ConfigError.h"
+#include "services/ConfigDocument.h"
+#include "services/ConfigError.h"
 #include "platform/core/Engine.h"
 #include "platform/resources/Resources.h"
 

@@ -4,11 +4,11 @@
 
 #include "engine/strategy/EnemyConfig.h"
 #include "engine/strategy/LevelModeConfig.h"
-#include "game/services/ConfigDefaults.h"
-#include "game/services/ConfigDocument.h"
-#include "game/services/ConfigError.h"
-#include "game/services/ConfigKey.h"
-#include "game/services/NullConfigManager.h"
+#include "services/ConfigDefaults.h"
+#include "services/ConfigDocument.h"
+#include "services/ConfigError.h"
+#include "services/ConfigKey.h"
+#include "services/NullConfigManager.h"
 #include "platform/core/Engine.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 
 #include "engine/strategy/EnemyControlDual.h"
 #include "engine/strategy/EnemyControlTestSupport.h"
-#include "game/services/ConfigError.h"
+#include "services/ConfigError.h"
 
 namespace engine::test {
 namespace {

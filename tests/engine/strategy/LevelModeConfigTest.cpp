@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/strategy/LevelModeConfig.h"
-#include "game/services/ConfigDocument.h"
-#include "game/services/ConfigError.h"
-#include "game/services/ConfigKey.h"
+#include "services/ConfigDocument.h"
+#include "services/ConfigError.h"
+#include "services/ConfigKey.h"
 
 namespace engine {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/strategy/ElementSkill.h"
 #include "engine/strategy/SkillConfig.h"
-#include "engine/world/IDSkill.h"
-#include "game/services/ConfigError.h"
+#include "vocabulary/IDSkill.h"
+#include "services/ConfigError.h"
 #include "platform/core/Engine.h"
 #include "platform/resources/Resources.h"
 

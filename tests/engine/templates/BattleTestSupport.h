@@ -38,7 +38,7 @@
 #include "engine/world/BattleComponents.h"
 #include "engine/world/BattleWorldTestSupport.h"
 #include "engine/world/WorldComponents.h"
-#include "game/services/ConfigDocument.h"
+#include "services/ConfigDocument.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"

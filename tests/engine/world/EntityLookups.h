@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/world/Entity.h"
-#include "engine/world/FactionType.h"
+#include "vocabulary/FactionType.h"
 #include "engine/world/IEntityManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

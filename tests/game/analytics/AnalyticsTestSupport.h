@@ -10,9 +10,9 @@
 #include "game/analytics/AnalyticParameters.h"
 #include "game/analytics/ConversionManager.h"
 #include "game/analytics/RecordingAnalyticsManager.h"
-#include "game/services/DefaultFunctionLogger.h"
-#include "game/services/DefaultLevelStoreManager.h"
-#include "game/services/StoreTestSupport.h"
+#include "services/DefaultFunctionLogger.h"
+#include "services/DefaultLevelStoreManager.h"
+#include "support/StoreTestSupport.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 
 #include "game/assets/AssetCheck.h"
 #include "game/battle/PlayerBot.h"
-#include "game/services/AudioClipNames.h"
-#include "game/services/ConfigKey.h"
+#include "services/AudioClipNames.h"
+#include "services/ConfigKey.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"

@@ -10,7 +10,7 @@
 #include <rapidjson/writer.h>
 
 #include "game/battle/PlayerBot.h"
-#include "game/services/ConfigError.h"
+#include "services/ConfigError.h"
 #include "platform/core/Engine.h"
 #include "platform/resources/Resources.h"
 #include "support/TempFolder.h"

@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/strategy/SkillConfig.h"
-#include "engine/world/EntityType.h"
-#include "game/services/DefaultDataManager.h"
-#include "game/services/DefaultUpgradeManager.h"
-#include "game/services/StoreTestSupport.h"
+#include "vocabulary/EntityType.h"
+#include "services/DefaultDataManager.h"
+#include "services/DefaultUpgradeManager.h"
+#include "support/StoreTestSupport.h"
 
 namespace {
 

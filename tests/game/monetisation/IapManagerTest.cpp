@@ -10,9 +10,9 @@
 
 #include "game/monetisation/IExtensionProvider.h"
 #include "game/monetisation/IStoreController.h"
-#include "game/services/DefaultStoreManager.h"
+#include "services/DefaultStoreManager.h"
 #include "platform/log/Log.h"
-#include "game/services/StoreTestSupport.h"
+#include "support/StoreTestSupport.h"
 
 namespace game {
 namespace {

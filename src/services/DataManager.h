@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "services/IService.h"
+#include "services/RegisterService.h"
+
+namespace game {
+
+// The one way the game reads and writes its saved progress and settings. Services that save
+// something receive it through their constructor. A missing key reads as the caller's default.
+class DataManager : public IService {
+public:
+    static constexpr RegisterService Registration{"DataManager"};
+
+    virtual std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const = 0;
+    virtual float GetFloat(std::string_view key, float defaultValue) const = 0;
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue) const = 0;
+    virtual void SetInt(std::string_view key, std::int32_t value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#include "services/DefaultBoosterStoreManager.h"
+
+#include <exception>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "services/RecordError.h"
+
+namespace game {
+
+DefaultBoosterStoreManager::DefaultBoosterStoreManager(std::shared_ptr<DataManager> dataManager)
+    : record(std::move(dataManager), std::string(Key)) {}
+
+platform::Task<bool> DefaultBoosterStoreManager::Initialize() {
+    return SavedRecord::InitializeOnce(initializationTask, [this] {
+        LoadData();
+    });
+}
+
+void DefaultBoosterStoreManager::LoadData() {
+    Data loaded;
+    const bool read = record.Load([&](const rapidjson::Value& root) {
+        const rapidjson::Value& list = SavedRecord::Object(SavedRecord::Member(root, "BoosterList"), "BoosterList");
+        for (const auto& member : list.GetObject()) {
+            const std::string_view name(member.name.GetString(), member.name.GetStringLength());
+            const auto type = engine::TryParseBoosterType(name);
+            if (!type) throw RecordError(fmt::format("member \"BoosterList.{}\" is not a booster", name));
+            loaded.BoosterList.insert_or_assign(*type,
+                                                SavedRecord::Int(member.value, fmt::format("BoosterList.{}", name)));
+        }
+    });
+    data = read ? std::move(loaded) : Data{};
+}
+
+void DefaultBoosterStoreManager::SaveData() const {
+    record.Save([this](SavedRecord::Writer& writer) {
+        writer.StartObject();
+        writer.Key("BoosterList");
+        writer.StartObject();
+        for (const auto& [type, count] : data.BoosterList) {
+            const std::string_view name = engine::ToString(type);
+            writer.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+            writer.Int(count);
+        }
+        writer.EndObject();
+        writer.EndObject();
+    });
+}
+
+std::int32_t DefaultBoosterStoreManager::GetBoosterValue(engine::BoosterType boosterType) const {
+    const auto it = data.BoosterList.find(boosterType);
+    return it == data.BoosterList.end() ? 0 : it->second;
+}
+
+void DefaultBoosterStoreManager::AddBooster(engine::BoosterType boosterType) {
+    std::int32_t& count = data.BoosterList.try_emplace(boosterType, 0).first->second;
+    // Only a hand-edited record gets near the limits; stopping there beats wrapping around.
+    if (count < std::numeric_limits<std::int32_t>::max()) ++count;
+    SaveData();
+}
+
+void DefaultBoosterStoreManager::TakeBooster(engine::BoosterType boosterType) {
+    const auto it = data.BoosterList.find(boosterType);
+    if (it == data.BoosterList.end()) return;
+    if (it->second > std::numeric_limits<std::int32_t>::min()) --it->second;
+    SaveData();
+}
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#include "services/DefaultLevelStoreManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "services/ConfigDocument.h"
+#include "services/ConfigKey.h"
+#include "services/ConfigManager.h"
+#include "services/DataManager.h"
+#include "services/RecordError.h"
+#include "services/ServiceLocator.h"
+
+namespace game {
+
+namespace {
+
+ConfigDocument GeneralConfig() {
+    return ConfigDocument::Load(ServiceLocator::Resolve<ConfigManager>(), ConfigKey::GeneralConfig);
+}
+
+}  // namespace
+
+DefaultLevelStoreManager::DefaultLevelStoreManager(std::shared_ptr<DataManager> dataManager,
+                                                   std::function<std::int32_t()> clock)
+    : record(std::move(dataManager), std::string(Key)), clock(std::move(clock)) {
+    if (!this->clock) throw std::invalid_argument("DefaultLevelStoreManager needs a clock");
+}
+
+platform::Task<bool> DefaultLevelStoreManager::Initialize() {
+    return SavedRecord::InitializeOnce(initializationTask, [this] {
+        LoadData();
+    });
+}
+
+void DefaultLevelStoreManager::LoadData() {
+    Data loaded;
+    const bool read = record.Load([&](const rapidjson::Value& root) {
+        const std::int32_t level = SavedRecord::Int(SavedRecord::Member(root, "LastLevel"), "LastLevel");
+        // Every level of the game lies in this range, and the battle needs a level that exists.
+        if (level < 1 || level > _maxLevel) {
+            throw RecordError(fmt::format("member \"LastLevel\" is {}, outside 1 to {}", level, _maxLevel));
+        }
+        loaded.LastLevel = level;
+    });
+    data = read ? loaded : Data{};
+    hadWiner = false;
+}
+
+void DefaultLevelStoreManager::SaveData() const {
+    record.Save([this](SavedRecord::Writer& writer) {
+        writer.StartObject();
+        writer.Key("LastLevel");
+        writer.Int(data.LastLevel);
+        writer.EndObject();
+    });
+}
+
+std::int32_t DefaultLevelStoreManager::GetLevelCost() const { return GeneralConfig().GetInt("play_cost"); }
+
+std::int32_t DefaultLevelStoreManager::GetBackgroundIndex() const { return (data.LastLevel - 1) % 6 + 1; }
+
+void DefaultLevelStoreManager::FinishLevel(std::int32_t level) {
+    hadWiner = true;
+    const std::int64_t next = static_cast<std::int64_t>(level) + 1;
+    if (data.LastLevel < next) SetLastLevel(static_cast<std::int32_t>(std::min<std::int64_t>(next, _maxLevel)));
+}
+
+void DefaultLevelStoreManager::SetLastLevel(std::int32_t level) {
+    data.LastLevel = std::min(level, _maxLevel);
+    SaveData();
+}
+
+void DefaultLevelStoreManager::StartGame() {
+    hadWiner = false;
+    timeBegin = clock();
+}
+
+void DefaultLevelStoreManager::EndGame() { timeEnd = clock(); }
+
+std::int32_t DefaultLevelStoreManager::GetBonusCoins(bool win) const {
+    const ConfigDocument general = GeneralConfig();
+    if (!win) return 0;
+    std::int32_t coins = general.GetInt("win_rewarded");
+    const std::int64_t seconds = static_cast<std::int64_t>(timeEnd) - timeBegin;
+    if (seconds < 5) {
+        coins += general.GetInt("win_bonus_min_5");
+    } else if (seconds <= 9) {
+        coins += general.GetInt("win_bonus_min_10");
+    }
+    return coins;
+}
+
+}  // namespace game

@@ -1,0 +1,154 @@
+#include "services/DefaultStoreManager.h"
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "services/ConfigDocument.h"
+#include "services/ConfigKey.h"
+#include "services/ConfigManager.h"
+#include "services/DataManager.h"
+
+namespace game {
+
+DefaultStoreManager::DefaultStoreManager(std::shared_ptr<DataManager> dataManager,
+                                         std::shared_ptr<ConfigManager> configManager)
+    : record(std::move(dataManager), std::string(Key)), configManager(std::move(configManager)) {
+    if (!this->configManager) throw std::invalid_argument("DefaultStoreManager needs a configuration manager");
+}
+
+platform::Task<bool> DefaultStoreManager::Initialize() {
+    return SavedRecord::InitializeOnce(initializationTask, [this] {
+        OnGemsChangeCallback.clear();
+        OnCoinsChangeCallback.clear();
+        iapConfig = IAPConfig::Parse(ConfigDocument::Load(*configManager, ConfigKey::IapConfig));
+        LoadData();
+    });
+}
+
+void DefaultStoreManager::LoadData() {
+    Data loaded;
+    const bool read = record.Load([&](const rapidjson::Value& root) {
+        loaded.Coins = SavedRecord::Int(SavedRecord::Member(root, "Coins"), "Coins");
+        loaded.Gems = SavedRecord::Int(SavedRecord::Member(root, "Gems"), "Gems");
+        loaded.BonusDamage = SavedRecord::Int(SavedRecord::Member(root, "BonusDamage"), "BonusDamage");
+        loaded.NoAds = SavedRecord::Bool(SavedRecord::Member(root, "NoAds"), "NoAds");
+        loaded.IsHadRating = SavedRecord::Bool(SavedRecord::Member(root, "IsHadRating"), "IsHadRating");
+    });
+    if (!read) {
+        const ConfigDocument general = ConfigDocument::Load(*configManager, ConfigKey::GeneralConfig);
+        loaded = Data{};
+        loaded.Coins = general.GetInt("begin_coins");
+        loaded.Gems = general.GetInt("begin_gems");
+    }
+    data = loaded;
+}
+
+void DefaultStoreManager::SaveData() const {
+    record.Save([this](SavedRecord::Writer& writer) {
+        writer.StartObject();
+        writer.Key("Coins");
+        writer.Int(data.Coins);
+        writer.Key("Gems");
+        writer.Int(data.Gems);
+        writer.Key("BonusDamage");
+        writer.Int(data.BonusDamage);
+        writer.Key("NoAds");
+        writer.Bool(data.NoAds);
+        writer.Key("IsHadRating");
+        writer.Bool(data.IsHadRating);
+        writer.EndObject();
+    });
+}
+
+void DefaultStoreManager::SetCoins(std::int32_t value) {
+    if (data.Coins == value) return;
+    data.Coins = value;
+    Notify(OnCoinsChangeCallback, value);
+    SaveData();
+}
+
+void DefaultStoreManager::SetGems(std::int32_t value) {
+    if (data.Gems == value) return;
+    data.Gems = value;
+    Notify(OnGemsChangeCallback, value);
+    SaveData();
+}
+
+void DefaultStoreManager::SetBonusDamage(std::int32_t value) {
+    if (data.BonusDamage == value) return;
+    data.BonusDamage = value;
+    SaveData();
+}
+
+void DefaultStoreManager::SetNoAds(bool value) {
+    if (data.NoAds == value) return;
+    data.NoAds = value;
+    SaveData();
+}
+
+void DefaultStoreManager::SetIsHadRating(bool value) {
+    if (data.IsHadRating == value) return;
+    data.IsHadRating = value;
+    SaveData();
+}
+
+const ElementShop& DefaultStoreManager::GetGemsPackage(std::int32_t index) const {
+    return Package(ShopType::Gems, index);
+}
+
+const ElementShop& DefaultStoreManager::GetCoinsPackage(std::int32_t index) const {
+    return Package(ShopType::Coins, index);
+}
+
+const ElementShop& DefaultStoreManager::Package(ShopType type, std::int32_t index) const {
+    const char* name = type == ShopType::Gems ? "gems" : "coins";
+    const auto& shops = iapConfig.EntityShops();
+    const auto shop = shops.find(type);
+    if (shop == shops.end()) throw std::out_of_range(fmt::format("\"iap_config\" has no {} shop", name));
+    const auto& elements = shop->second.Elements;
+    if (index < 0 || static_cast<std::size_t>(index) >= elements.size()) {
+        throw std::out_of_range(fmt::format("The {} shop of \"iap_config\" has no package {} (it has {})", name,
+                                            index, elements.size()));
+    }
+    return elements[static_cast<std::size_t>(index)];
+}
+
+void DefaultStoreManager::SetOnGemChanged(StoreDialog dialog, ChangeCallback callback) {
+    SetCallback(OnGemsChangeCallback, dialog, std::move(callback));
+}
+
+void DefaultStoreManager::SetOnCoinsChanged(StoreDialog dialog, ChangeCallback callback) {
+    SetCallback(OnCoinsChangeCallback, dialog, std::move(callback));
+}
+
+void DefaultStoreManager::RemoveOnGemsChanged(StoreDialog dialog) { OnGemsChangeCallback.erase(dialog); }
+
+void DefaultStoreManager::RemoveOnCoinsChanged(StoreDialog dialog) { OnCoinsChangeCallback.erase(dialog); }
+
+void DefaultStoreManager::SetCallback(Callbacks& callbacks, StoreDialog dialog, ChangeCallback callback) {
+    if (callback) {
+        callbacks.insert_or_assign(dialog, std::move(callback));
+    } else {
+        callbacks.erase(dialog);
+    }
+}
+
+void DefaultStoreManager::Notify(Callbacks& callbacks, std::int32_t value) {
+    // A counter may close its dialog, and so remove its callback, from inside a notice; walking
+    // a list of keys and calling a copy keeps that from touching a destroyed function.
+    std::vector<StoreDialog> dialogs;
+    dialogs.reserve(callbacks.size());
+    for (const auto& entry : callbacks) dialogs.push_back(entry.first);
+    for (StoreDialog dialog : dialogs) {
+        const auto it = callbacks.find(dialog);
+        if (it == callbacks.end()) continue;
+        const ChangeCallback callback = it->second;
+        callback(value);
+    }
+}
+
+}  // namespace game

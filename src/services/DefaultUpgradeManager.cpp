@@ -1,0 +1,97 @@
+#include "services/DefaultUpgradeManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "services/RecordError.h"
+
+namespace game {
+
+DefaultUpgradeManager::DefaultUpgradeManager(std::shared_ptr<DataManager> dataManager)
+    : record(std::move(dataManager), std::string(Key)) {}
+
+platform::Task<bool> DefaultUpgradeManager::Initialize() {
+    return SavedRecord::InitializeOnce(initializationTask, [this] {
+        LoadData();
+    });
+}
+
+void DefaultUpgradeManager::LoadData() {
+    Data loaded;
+    const bool read = record.Load([&](const rapidjson::Value& root) {
+        const rapidjson::Value& list = SavedRecord::Object(SavedRecord::Member(root, "SkillList"), "SkillList");
+        for (const auto& member : list.GetObject()) {
+            const std::string_view name(member.name.GetString(), member.name.GetStringLength());
+            const auto type = engine::TryParseEntityType(name);
+            if (!type) throw RecordError(fmt::format("member \"SkillList.{}\" is not a unit kind", name));
+            if (!member.value.IsArray() || member.value.Size() != 4) {
+                throw RecordError(fmt::format("member \"SkillList.{}\" is not an array of four integers", name));
+            }
+            SkillLevels levels{};
+            for (rapidjson::SizeType i = 0; i < 4; ++i) {
+                levels[i] = SavedRecord::Int(member.value[i], fmt::format("SkillList.{}[{}]", name, i));
+            }
+            loaded.SkillList.insert_or_assign(*type, levels);
+        }
+    });
+    data = read ? std::move(loaded) : Data{};
+}
+
+namespace {
+
+void WriteSkillList(SavedRecord::Writer& writer, const UpgradeManager::SkillList& list) {
+    writer.StartObject();
+    writer.Key("SkillList");
+    writer.StartObject();
+    for (const auto& [type, levels] : list) {
+        const std::string_view name = engine::ToString(type);
+        writer.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+        writer.StartArray();
+        for (std::int32_t level : levels) writer.Int(level);
+        writer.EndArray();
+    }
+    writer.EndObject();
+    writer.EndObject();
+}
+
+}  // namespace
+
+void DefaultUpgradeManager::SaveData() const {
+    record.Save([this](SavedRecord::Writer& writer) { WriteSkillList(writer, data.SkillList); });
+}
+
+std::string DefaultUpgradeManager::Record(const SkillList& list) {
+    rapidjson::StringBuffer buffer;
+    SavedRecord::Writer writer(buffer);
+    WriteSkillList(writer, list);
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+void DefaultUpgradeManager::UpgradeSkill(engine::EntityType entityType, std::int32_t index) {
+    if (index < 0 || index > 3) {
+        throw std::out_of_range(fmt::format("UpgradeSkill: upgrade index {} of {} is outside 0 to 3", index,
+                                            engine::ToString(entityType)));
+    }
+    SkillLevels& levels = data.SkillList.try_emplace(entityType, SkillLevels{}).first->second;
+    std::int32_t& level = levels[static_cast<std::size_t>(index)];
+    // Only a hand-edited record gets near the limit; stopping there beats wrapping around.
+    if (level < std::numeric_limits<std::int32_t>::max()) ++level;
+    SaveData();
+}
+
+std::int32_t DefaultUpgradeManager::GetTotalSkill(engine::EntityType entityType) const {
+    const auto it = data.SkillList.find(entityType);
+    if (it == data.SkillList.end()) return 0;
+    std::int64_t total = 0;
+    for (std::int32_t level : it->second) total += level;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(total, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace game
