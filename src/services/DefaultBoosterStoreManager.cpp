@@ -12,17 +12,17 @@
 namespace game {
 
 DefaultBoosterStoreManager::DefaultBoosterStoreManager(std::shared_ptr<DataManager> dataManager)
-    : record(std::move(dataManager), std::string(Key)) {}
+    : record_(std::move(dataManager), std::string(Key)) {}
 
 platform::Task<bool> DefaultBoosterStoreManager::Initialize() {
-    return SavedRecord::InitializeOnce(initializationTask, [this] {
+    return SavedRecord::InitializeOnce(initializationTask_, [this] {
         LoadData();
     });
 }
 
 void DefaultBoosterStoreManager::LoadData() {
     Data loaded;
-    const bool read = record.Load([&](const rapidjson::Value& root) {
+    const bool read = record_.Load([&](const rapidjson::Value& root) {
         const rapidjson::Value& list = SavedRecord::Object(SavedRecord::Member(root, "BoosterList"), "BoosterList");
         for (const auto& member : list.GetObject()) {
             const std::string_view name(member.name.GetString(), member.name.GetStringLength());
@@ -32,15 +32,15 @@ void DefaultBoosterStoreManager::LoadData() {
                                                 SavedRecord::Int(member.value, fmt::format("BoosterList.{}", name)));
         }
     });
-    data = read ? std::move(loaded) : Data{};
+    data_ = read ? std::move(loaded) : Data{};
 }
 
 void DefaultBoosterStoreManager::SaveData() const {
-    record.Save([this](SavedRecord::Writer& writer) {
+    record_.Save([this](SavedRecord::Writer& writer) {
         writer.StartObject();
         writer.Key("BoosterList");
         writer.StartObject();
-        for (const auto& [type, count] : data.BoosterList) {
+        for (const auto& [type, count] : data_.BoosterList) {
             const std::string_view name = engine::ToString(type);
             writer.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
             writer.Int(count);
@@ -51,20 +51,20 @@ void DefaultBoosterStoreManager::SaveData() const {
 }
 
 std::int32_t DefaultBoosterStoreManager::GetBoosterValue(engine::BoosterType boosterType) const {
-    const auto it = data.BoosterList.find(boosterType);
-    return it == data.BoosterList.end() ? 0 : it->second;
+    const auto it = data_.BoosterList.find(boosterType);
+    return it == data_.BoosterList.end() ? 0 : it->second;
 }
 
 void DefaultBoosterStoreManager::AddBooster(engine::BoosterType boosterType) {
-    std::int32_t& count = data.BoosterList.try_emplace(boosterType, 0).first->second;
+    std::int32_t& count = data_.BoosterList.try_emplace(boosterType, 0).first->second;
     // Only a hand-edited record gets near the limits; stopping there beats wrapping around.
     if (count < std::numeric_limits<std::int32_t>::max()) ++count;
     SaveData();
 }
 
 void DefaultBoosterStoreManager::TakeBooster(engine::BoosterType boosterType) {
-    const auto it = data.BoosterList.find(boosterType);
-    if (it == data.BoosterList.end()) return;
+    const auto it = data_.BoosterList.find(boosterType);
+    if (it == data_.BoosterList.end()) return;
     if (it->second > std::numeric_limits<std::int32_t>::min()) --it->second;
     SaveData();
 }

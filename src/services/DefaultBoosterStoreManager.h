@@ -27,7 +27,7 @@ public:
     // same task. A damaged record does not fail it.
     platform::Task<bool> Initialize() override;
 
-    const BoosterList& GetBoosters() const override { return data.BoosterList; }
+    const BoosterList& GetBoosters() const override { return data_.BoosterList; }
     std::int32_t GetBoosterValue(engine::BoosterType boosterType) const override;
     void AddBooster(engine::BoosterType boosterType) override;
     void TakeBooster(engine::BoosterType boosterType) override;
@@ -36,9 +36,9 @@ private:
     void LoadData();
     void SaveData() const;
 
-    SavedRecord record;
-    std::optional<platform::Task<bool>> initializationTask;
-    Data data;
+    SavedRecord record_;
+    std::optional<platform::Task<bool>> initializationTask_;
+    Data data_;
 };
 
 }  // namespace game

@@ -4,28 +4,28 @@
 
 namespace game {
 
-DefaultDataManager::DefaultDataManager(std::unique_ptr<IDataStorage> storage) : storage(std::move(storage)) {
-    if (!this->storage) throw std::invalid_argument("DefaultDataManager needs a storage");
+DefaultDataManager::DefaultDataManager(std::unique_ptr<IDataStorage> storage) : storage_(std::move(storage)) {
+    if (!storage_) throw std::invalid_argument("DefaultDataManager needs a storage");
 }
 
 platform::Task<bool> DefaultDataManager::Initialize() { return platform::Task<bool>::FromResult(true); }
 
 std::int32_t DefaultDataManager::GetInt(std::string_view key, std::int32_t defaultValue) const {
-    return storage->GetInt(key, defaultValue);
+    return storage_->GetInt(key, defaultValue);
 }
 
 float DefaultDataManager::GetFloat(std::string_view key, float defaultValue) const {
-    return storage->GetFloat(key, defaultValue);
+    return storage_->GetFloat(key, defaultValue);
 }
 
 std::string DefaultDataManager::GetString(std::string_view key, std::string_view defaultValue) const {
-    return storage->GetString(key, defaultValue);
+    return storage_->GetString(key, defaultValue);
 }
 
-void DefaultDataManager::SetInt(std::string_view key, std::int32_t value) { storage->SetInt(key, value); }
+void DefaultDataManager::SetInt(std::string_view key, std::int32_t value) { storage_->SetInt(key, value); }
 
-void DefaultDataManager::SetFloat(std::string_view key, float value) { storage->SetFloat(key, value); }
+void DefaultDataManager::SetFloat(std::string_view key, float value) { storage_->SetFloat(key, value); }
 
-void DefaultDataManager::SetString(std::string_view key, std::string_view value) { storage->SetString(key, value); }
+void DefaultDataManager::SetString(std::string_view key, std::string_view value) { storage_->SetString(key, value); }
 
 }  // namespace game

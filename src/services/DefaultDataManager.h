@@ -22,7 +22,7 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
 
 private:
-    std::unique_ptr<IDataStorage> storage;
+    std::unique_ptr<IDataStorage> storage_;
 };
 
 }  // namespace game

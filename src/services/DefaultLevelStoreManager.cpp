@@ -26,66 +26,66 @@ ConfigDocument GeneralConfig() {
 
 DefaultLevelStoreManager::DefaultLevelStoreManager(std::shared_ptr<DataManager> dataManager,
                                                    std::function<std::int32_t()> clock)
-    : record(std::move(dataManager), std::string(Key)), clock(std::move(clock)) {
-    if (!this->clock) throw std::invalid_argument("DefaultLevelStoreManager needs a clock");
+    : record_(std::move(dataManager), std::string(Key)), clock_(std::move(clock)) {
+    if (!clock_) throw std::invalid_argument("DefaultLevelStoreManager needs a clock");
 }
 
 platform::Task<bool> DefaultLevelStoreManager::Initialize() {
-    return SavedRecord::InitializeOnce(initializationTask, [this] {
+    return SavedRecord::InitializeOnce(initializationTask_, [this] {
         LoadData();
     });
 }
 
 void DefaultLevelStoreManager::LoadData() {
     Data loaded;
-    const bool read = record.Load([&](const rapidjson::Value& root) {
+    const bool read = record_.Load([&](const rapidjson::Value& root) {
         const std::int32_t level = SavedRecord::Int(SavedRecord::Member(root, "LastLevel"), "LastLevel");
         // Every level of the game lies in this range, and the battle needs a level that exists.
-        if (level < 1 || level > _maxLevel) {
-            throw RecordError(fmt::format("member \"LastLevel\" is {}, outside 1 to {}", level, _maxLevel));
+        if (level < 1 || level > kMaxLevel) {
+            throw RecordError(fmt::format("member \"LastLevel\" is {}, outside 1 to {}", level, kMaxLevel));
         }
         loaded.LastLevel = level;
     });
-    data = read ? loaded : Data{};
-    hadWiner = false;
+    data_ = read ? loaded : Data{};
+    hadWiner_ = false;
 }
 
 void DefaultLevelStoreManager::SaveData() const {
-    record.Save([this](SavedRecord::Writer& writer) {
+    record_.Save([this](SavedRecord::Writer& writer) {
         writer.StartObject();
         writer.Key("LastLevel");
-        writer.Int(data.LastLevel);
+        writer.Int(data_.LastLevel);
         writer.EndObject();
     });
 }
 
 std::int32_t DefaultLevelStoreManager::GetLevelCost() const { return GeneralConfig().GetInt("play_cost"); }
 
-std::int32_t DefaultLevelStoreManager::GetBackgroundIndex() const { return (data.LastLevel - 1) % 6 + 1; }
+std::int32_t DefaultLevelStoreManager::GetBackgroundIndex() const { return (data_.LastLevel - 1) % 6 + 1; }
 
 void DefaultLevelStoreManager::FinishLevel(std::int32_t level) {
-    hadWiner = true;
+    hadWiner_ = true;
     const std::int64_t next = static_cast<std::int64_t>(level) + 1;
-    if (data.LastLevel < next) SetLastLevel(static_cast<std::int32_t>(std::min<std::int64_t>(next, _maxLevel)));
+    if (data_.LastLevel < next) SetLastLevel(static_cast<std::int32_t>(std::min<std::int64_t>(next, kMaxLevel)));
 }
 
 void DefaultLevelStoreManager::SetLastLevel(std::int32_t level) {
-    data.LastLevel = std::min(level, _maxLevel);
+    data_.LastLevel = std::min(level, kMaxLevel);
     SaveData();
 }
 
 void DefaultLevelStoreManager::StartGame() {
-    hadWiner = false;
-    timeBegin = clock();
+    hadWiner_ = false;
+    timeBegin_ = clock_();
 }
 
-void DefaultLevelStoreManager::EndGame() { timeEnd = clock(); }
+void DefaultLevelStoreManager::EndGame() { timeEnd_ = clock_(); }
 
 std::int32_t DefaultLevelStoreManager::GetBonusCoins(bool win) const {
     const ConfigDocument general = GeneralConfig();
     if (!win) return 0;
     std::int32_t coins = general.GetInt("win_rewarded");
-    const std::int64_t seconds = static_cast<std::int64_t>(timeEnd) - timeBegin;
+    const std::int64_t seconds = static_cast<std::int64_t>(timeEnd_) - timeBegin_;
     if (seconds < 5) {
         coins += general.GetInt("win_bonus_min_5");
     } else if (seconds <= 9) {

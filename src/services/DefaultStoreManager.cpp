@@ -16,22 +16,22 @@ namespace game {
 
 DefaultStoreManager::DefaultStoreManager(std::shared_ptr<DataManager> dataManager,
                                          std::shared_ptr<ConfigManager> configManager)
-    : record(std::move(dataManager), std::string(Key)), configManager(std::move(configManager)) {
-    if (!this->configManager) throw std::invalid_argument("DefaultStoreManager needs a configuration manager");
+    : record_(std::move(dataManager), std::string(Key)), configManager_(std::move(configManager)) {
+    if (!configManager_) throw std::invalid_argument("DefaultStoreManager needs a configuration manager");
 }
 
 platform::Task<bool> DefaultStoreManager::Initialize() {
-    return SavedRecord::InitializeOnce(initializationTask, [this] {
-        OnGemsChangeCallback.clear();
-        OnCoinsChangeCallback.clear();
-        iapConfig = IAPConfig::Parse(ConfigDocument::Load(*configManager, ConfigKey::IapConfig));
+    return SavedRecord::InitializeOnce(initializationTask_, [this] {
+        onGemsChangeCallback_.clear();
+        onCoinsChangeCallback_.clear();
+        iapConfig_ = IAPConfig::Parse(ConfigDocument::Load(*configManager_, ConfigKey::IapConfig));
         LoadData();
     });
 }
 
 void DefaultStoreManager::LoadData() {
     Data loaded;
-    const bool read = record.Load([&](const rapidjson::Value& root) {
+    const bool read = record_.Load([&](const rapidjson::Value& root) {
         loaded.Coins = SavedRecord::Int(SavedRecord::Member(root, "Coins"), "Coins");
         loaded.Gems = SavedRecord::Int(SavedRecord::Member(root, "Gems"), "Gems");
         loaded.BonusDamage = SavedRecord::Int(SavedRecord::Member(root, "BonusDamage"), "BonusDamage");
@@ -39,60 +39,60 @@ void DefaultStoreManager::LoadData() {
         loaded.IsHadRating = SavedRecord::Bool(SavedRecord::Member(root, "IsHadRating"), "IsHadRating");
     });
     if (!read) {
-        const ConfigDocument general = ConfigDocument::Load(*configManager, ConfigKey::GeneralConfig);
+        const ConfigDocument general = ConfigDocument::Load(*configManager_, ConfigKey::GeneralConfig);
         loaded = Data{};
         loaded.Coins = general.GetInt("begin_coins");
         loaded.Gems = general.GetInt("begin_gems");
     }
-    data = loaded;
+    data_ = loaded;
 }
 
 void DefaultStoreManager::SaveData() const {
-    record.Save([this](SavedRecord::Writer& writer) {
+    record_.Save([this](SavedRecord::Writer& writer) {
         writer.StartObject();
         writer.Key("Coins");
-        writer.Int(data.Coins);
+        writer.Int(data_.Coins);
         writer.Key("Gems");
-        writer.Int(data.Gems);
+        writer.Int(data_.Gems);
         writer.Key("BonusDamage");
-        writer.Int(data.BonusDamage);
+        writer.Int(data_.BonusDamage);
         writer.Key("NoAds");
-        writer.Bool(data.NoAds);
+        writer.Bool(data_.NoAds);
         writer.Key("IsHadRating");
-        writer.Bool(data.IsHadRating);
+        writer.Bool(data_.IsHadRating);
         writer.EndObject();
     });
 }
 
 void DefaultStoreManager::SetCoins(std::int32_t value) {
-    if (data.Coins == value) return;
-    data.Coins = value;
-    Notify(OnCoinsChangeCallback, value);
+    if (data_.Coins == value) return;
+    data_.Coins = value;
+    Notify(onCoinsChangeCallback_, value);
     SaveData();
 }
 
 void DefaultStoreManager::SetGems(std::int32_t value) {
-    if (data.Gems == value) return;
-    data.Gems = value;
-    Notify(OnGemsChangeCallback, value);
+    if (data_.Gems == value) return;
+    data_.Gems = value;
+    Notify(onGemsChangeCallback_, value);
     SaveData();
 }
 
 void DefaultStoreManager::SetBonusDamage(std::int32_t value) {
-    if (data.BonusDamage == value) return;
-    data.BonusDamage = value;
+    if (data_.BonusDamage == value) return;
+    data_.BonusDamage = value;
     SaveData();
 }
 
 void DefaultStoreManager::SetNoAds(bool value) {
-    if (data.NoAds == value) return;
-    data.NoAds = value;
+    if (data_.NoAds == value) return;
+    data_.NoAds = value;
     SaveData();
 }
 
 void DefaultStoreManager::SetIsHadRating(bool value) {
-    if (data.IsHadRating == value) return;
-    data.IsHadRating = value;
+    if (data_.IsHadRating == value) return;
+    data_.IsHadRating = value;
     SaveData();
 }
 
@@ -106,7 +106,7 @@ const ElementShop& DefaultStoreManager::GetCoinsPackage(std::int32_t index) cons
 
 const ElementShop& DefaultStoreManager::Package(ShopType type, std::int32_t index) const {
     const char* name = type == ShopType::Gems ? "gems" : "coins";
-    const auto& shops = iapConfig.EntityShops();
+    const auto& shops = iapConfig_.EntityShops();
     const auto shop = shops.find(type);
     if (shop == shops.end()) throw std::out_of_range(fmt::format("\"iap_config\" has no {} shop", name));
     const auto& elements = shop->second.Elements;
@@ -118,16 +118,16 @@ const ElementShop& DefaultStoreManager::Package(ShopType type, std::int32_t inde
 }
 
 void DefaultStoreManager::SetOnGemChanged(StoreDialog dialog, ChangeCallback callback) {
-    SetCallback(OnGemsChangeCallback, dialog, std::move(callback));
+    SetCallback(onGemsChangeCallback_, dialog, std::move(callback));
 }
 
 void DefaultStoreManager::SetOnCoinsChanged(StoreDialog dialog, ChangeCallback callback) {
-    SetCallback(OnCoinsChangeCallback, dialog, std::move(callback));
+    SetCallback(onCoinsChangeCallback_, dialog, std::move(callback));
 }
 
-void DefaultStoreManager::RemoveOnGemsChanged(StoreDialog dialog) { OnGemsChangeCallback.erase(dialog); }
+void DefaultStoreManager::RemoveOnGemsChanged(StoreDialog dialog) { onGemsChangeCallback_.erase(dialog); }
 
-void DefaultStoreManager::RemoveOnCoinsChanged(StoreDialog dialog) { OnCoinsChangeCallback.erase(dialog); }
+void DefaultStoreManager::RemoveOnCoinsChanged(StoreDialog dialog) { onCoinsChangeCallback_.erase(dialog); }
 
 void DefaultStoreManager::SetCallback(Callbacks& callbacks, StoreDialog dialog, ChangeCallback callback) {
     if (callback) {

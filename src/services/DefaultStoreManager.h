@@ -34,15 +34,15 @@ public:
     // same task. Fails when either document cannot be read; a damaged record does not fail it.
     platform::Task<bool> Initialize() override;
 
-    std::int32_t Coins() const override { return data.Coins; }
+    std::int32_t Coins() const override { return data_.Coins; }
     void SetCoins(std::int32_t value) override;
-    std::int32_t Gems() const override { return data.Gems; }
+    std::int32_t Gems() const override { return data_.Gems; }
     void SetGems(std::int32_t value) override;
-    std::int32_t BonusDamage() const override { return data.BonusDamage; }
+    std::int32_t BonusDamage() const override { return data_.BonusDamage; }
     void SetBonusDamage(std::int32_t value) override;
-    bool NoAds() const override { return data.NoAds; }
+    bool NoAds() const override { return data_.NoAds; }
     void SetNoAds(bool value) override;
-    bool IsHadRating() const override { return data.IsHadRating; }
+    bool IsHadRating() const override { return data_.IsHadRating; }
     void SetIsHadRating(bool value) override;
 
     const ElementShop& GetGemsPackage(std::int32_t index) const override;
@@ -62,13 +62,13 @@ private:
     static void Notify(Callbacks& callbacks, std::int32_t value);
     static void SetCallback(Callbacks& callbacks, StoreDialog dialog, ChangeCallback callback);
 
-    SavedRecord record;
-    std::shared_ptr<ConfigManager> configManager;
-    std::optional<platform::Task<bool>> initializationTask;
-    Data data;
-    Callbacks OnGemsChangeCallback;
-    Callbacks OnCoinsChangeCallback;
-    IAPConfig iapConfig;
+    SavedRecord record_;
+    std::shared_ptr<ConfigManager> configManager_;
+    std::optional<platform::Task<bool>> initializationTask_;
+    Data data_;
+    Callbacks onGemsChangeCallback_;
+    Callbacks onCoinsChangeCallback_;
+    IAPConfig iapConfig_;
 };
 
 }  // namespace game

@@ -14,17 +14,17 @@
 namespace game {
 
 DefaultUpgradeManager::DefaultUpgradeManager(std::shared_ptr<DataManager> dataManager)
-    : record(std::move(dataManager), std::string(Key)) {}
+    : record_(std::move(dataManager), std::string(Key)) {}
 
 platform::Task<bool> DefaultUpgradeManager::Initialize() {
-    return SavedRecord::InitializeOnce(initializationTask, [this] {
+    return SavedRecord::InitializeOnce(initializationTask_, [this] {
         LoadData();
     });
 }
 
 void DefaultUpgradeManager::LoadData() {
     Data loaded;
-    const bool read = record.Load([&](const rapidjson::Value& root) {
+    const bool read = record_.Load([&](const rapidjson::Value& root) {
         const rapidjson::Value& list = SavedRecord::Object(SavedRecord::Member(root, "SkillList"), "SkillList");
         for (const auto& member : list.GetObject()) {
             const std::string_view name(member.name.GetString(), member.name.GetStringLength());
@@ -40,7 +40,7 @@ void DefaultUpgradeManager::LoadData() {
             loaded.SkillList.insert_or_assign(*type, levels);
         }
     });
-    data = read ? std::move(loaded) : Data{};
+    data_ = read ? std::move(loaded) : Data{};
 }
 
 namespace {
@@ -63,7 +63,7 @@ void WriteSkillList(SavedRecord::Writer& writer, const UpgradeManager::SkillList
 }  // namespace
 
 void DefaultUpgradeManager::SaveData() const {
-    record.Save([this](SavedRecord::Writer& writer) { WriteSkillList(writer, data.SkillList); });
+    record_.Save([this](SavedRecord::Writer& writer) { WriteSkillList(writer, data_.SkillList); });
 }
 
 std::string DefaultUpgradeManager::Record(const SkillList& list) {
@@ -78,7 +78,7 @@ void DefaultUpgradeManager::UpgradeSkill(engine::EntityType entityType, std::int
         throw std::out_of_range(fmt::format("UpgradeSkill: upgrade index {} of {} is outside 0 to 3", index,
                                             engine::ToString(entityType)));
     }
-    SkillLevels& levels = data.SkillList.try_emplace(entityType, SkillLevels{}).first->second;
+    SkillLevels& levels = data_.SkillList.try_emplace(entityType, SkillLevels{}).first->second;
     std::int32_t& level = levels[static_cast<std::size_t>(index)];
     // Only a hand-edited record gets near the limit; stopping there beats wrapping around.
     if (level < std::numeric_limits<std::int32_t>::max()) ++level;
@@ -86,8 +86,8 @@ void DefaultUpgradeManager::UpgradeSkill(engine::EntityType entityType, std::int
 }
 
 std::int32_t DefaultUpgradeManager::GetTotalSkill(engine::EntityType entityType) const {
-    const auto it = data.SkillList.find(entityType);
-    if (it == data.SkillList.end()) return 0;
+    const auto it = data_.SkillList.find(entityType);
+    if (it == data_.SkillList.end()) return 0;
     std::int64_t total = 0;
     for (std::int32_t level : it->second) total += level;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(total, std::numeric_limits<std::int32_t>::min(),

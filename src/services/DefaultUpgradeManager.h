@@ -31,7 +31,7 @@ public:
     // same task. A damaged record does not fail it.
     platform::Task<bool> Initialize() override;
 
-    const SkillList& GetSkills() const override { return data.SkillList; }
+    const SkillList& GetSkills() const override { return data_.SkillList; }
     void UpgradeSkill(engine::EntityType entityType, std::int32_t index) override;
     std::int32_t GetTotalSkill(engine::EntityType entityType) const override;
 
@@ -39,9 +39,9 @@ private:
     void LoadData();
     void SaveData() const;
 
-    SavedRecord record;
-    std::optional<platform::Task<bool>> initializationTask;
-    Data data;
+    SavedRecord record_;
+    std::optional<platform::Task<bool>> initializationTask_;
+    Data data_;
 };
 
 }  // namespace game

@@ -68,7 +68,7 @@ private:
 IAPConfig::IAPConfig(std::vector<EntityShop> shops) {
     for (EntityShop& shop : shops) {
         const ShopType type = shop.Type;
-        entityShops.insert_or_assign(type, std::move(shop));
+        entityShops_.insert_or_assign(type, std::move(shop));
     }
 }
 

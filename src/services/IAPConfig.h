@@ -22,10 +22,10 @@ public:
     // document and the place of what is wrong (for example shops[1].elements[2].amount).
     static IAPConfig Parse(const ConfigDocument& document);
 
-    const std::map<ShopType, EntityShop>& EntityShops() const { return entityShops; }
+    const std::map<ShopType, EntityShop>& EntityShops() const { return entityShops_; }
 
 private:
-    std::map<ShopType, EntityShop> entityShops;
+    std::map<ShopType, EntityShop> entityShops_;
 };
 
 }  // namespace game

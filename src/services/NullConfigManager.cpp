@@ -43,16 +43,16 @@ void NullConfigManager::SetDefaultFloat(std::string_view key, float value) {
 }
 
 void NullConfigManager::SetDefaultString(std::string_view key, std::string_view value) {
-    if (auto it = defaultValues.find(key); it != defaultValues.end()) {
+    if (auto it = defaultValues_.find(key); it != defaultValues_.end()) {
         it->second = value;
     } else {
-        defaultValues.emplace(std::string(key), std::string(value));
+        defaultValues_.emplace(std::string(key), std::string(value));
     }
 }
 
 const std::string& NullConfigManager::Stored(std::string_view key) const {
-    const auto it = defaultValues.find(key);
-    if (it == defaultValues.end()) {
+    const auto it = defaultValues_.find(key);
+    if (it == defaultValues_.end()) {
         throw ConfigError(fmt::format("No configuration value is stored under \"{}\"", key));
     }
     return it->second;

@@ -27,7 +27,7 @@ public:
 private:
     const std::string& Stored(std::string_view key) const;
 
-    std::map<std::string, std::string, std::less<>> defaultValues;
+    std::map<std::string, std::string, std::less<>> defaultValues_;
 };
 
 }  // namespace game

@@ -28,8 +28,8 @@ Ghost& Ghost::Drop(const platform::Prefab& ghostTemplate, Entity& origin) {
 }
 
 void Ghost::Awake() {
-    _skeletalAnimation = gameObject().GetComponent<SkeletalAnimation>();
-    _fallToDieCalback = nullptr;
+    skeletalAnimation_ = gameObject().GetComponent<SkeletalAnimation>();
+    fallToDieCalback_ = nullptr;
 }
 
 void Ghost::Start() { FallToDie(); }
@@ -41,7 +41,7 @@ void Ghost::CloneFromOrigin(Entity& origin) {
     if (const auto* hasBody = from.GetComponent<HasBody>()) {
         if (const platform::Transform* body = hasBody->Body()) own.SetLocalScale(body->localScale());
     }
-    SkeletalAnimation* look = _skeletalAnimation.Get();
+    SkeletalAnimation* look = skeletalAnimation_.Get();
     if (const auto* originLook = from.GetComponent<SkeletalAnimation>(); look && originLook) {
         look->SetSkin(originLook->Skin());
         look->SetSize(originLook->Size());
@@ -49,16 +49,16 @@ void Ghost::CloneFromOrigin(Entity& origin) {
 }
 
 void Ghost::SetOnFallToDieCallback(FactionType faction, IEntityManager* world, FallToDieCallback callback) {
-    _factionType = faction;
-    _entityManager = world;
-    _fallToDieCalback = std::move(callback);
+    factionType_ = faction;
+    entityManager_ = world;
+    fallToDieCalback_ = std::move(callback);
 }
 
 void Ghost::FallToDie() {
     // Once only: the object lingers until the end of the frame and could be asked again.
     if (fallen_) return;
     fallen_ = true;
-    if (_fallToDieCalback) _fallToDieCalback(_factionType, _entityManager);
+    if (fallToDieCalback_) fallToDieCalback_(factionType_, entityManager_);
     platform::Destroy(&gameObject());
 }
 

@@ -42,17 +42,17 @@ public:
     // Reports, then destroys the ghost's object at the end of the frame.
     void FallToDie();
 
-    FactionType Faction() const { return _factionType; }
-    IEntityManager* World() const { return _entityManager; }
-    bool HasFallToDieCallback() const { return static_cast<bool>(_fallToDieCalback); }
+    FactionType Faction() const { return factionType_; }
+    IEntityManager* World() const { return entityManager_; }
+    bool HasFallToDieCallback() const { return static_cast<bool>(fallToDieCalback_); }
     // Null when the template lacks one.
-    SkeletalAnimation* GetSkeletalAnimation() const { return _skeletalAnimation.Get(); }
+    SkeletalAnimation* GetSkeletalAnimation() const { return skeletalAnimation_.Get(); }
 
 private:
-    IEntityManager* _entityManager = nullptr;
-    FactionType _factionType = FactionType::Unknown;
-    FallToDieCallback _fallToDieCalback{};
-    platform::Ref<SkeletalAnimation> _skeletalAnimation{};
+    IEntityManager* entityManager_ = nullptr;
+    FactionType factionType_ = FactionType::Unknown;
+    FallToDieCallback fallToDieCalback_{};
+    platform::Ref<SkeletalAnimation> skeletalAnimation_{};
     bool fallen_ = false;
 };
 

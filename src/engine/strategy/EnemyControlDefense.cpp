@@ -23,12 +23,12 @@ void EnemyControlDefense::SetUp() {
     const EnemyStrategy& strategy = SetUpCommon();
     endgame_ = false;
     isInAttackTime_ = false;
-    be_attacking_ = false;
+    beAttacking_ = false;
     attackTimeProgress_ = 0.0f;
     time_ = 0.0f;
     numAttack_ = strategy.AttackTime();
     strategyAttackDelay_ = strategy.AttackDelay();
-    attack_delay_ = CurrentLevel() > 9 ? FirstAttackDelayAboveLevel9 : strategyAttackDelay_;
+    attackDelay_ = CurrentLevel() > 9 ? FirstAttackDelayAboveLevel9 : strategyAttackDelay_;
     SendWave();
 }
 
@@ -38,7 +38,7 @@ bool EnemyControlDefense::CurrentSoldierEmpty() const {
 }
 
 void EnemyControlDefense::CounterAttack() {
-    be_attacking_ = true;
+    beAttacking_ = true;
     Level().EnemyAttack();
 }
 
@@ -47,7 +47,7 @@ bool EnemyControlDefense::CreateNextAttackSoldier() {
     time_ = 0.0f;
     --numAttack_;
     if (numAttack_ <= 0) return EndGame();
-    attack_delay_ = strategyAttackDelay_;
+    attackDelay_ = strategyAttackDelay_;
     isInAttackTime_ = false;
     SendWave();
     return true;
@@ -67,7 +67,7 @@ void EnemyControlDefense::OnStep(float delta) {
         if (time_ >= TIME_NEXT_ATTACK) CreateNextAttackSoldier();
         return;
     }
-    if (attack_delay_ > attackTimeProgress_) {
+    if (attackDelay_ > attackTimeProgress_) {
         attackTimeProgress_ += delta;
     } else {
         attackTimeProgress_ = 0.0f;

@@ -29,7 +29,7 @@ public:
 
     // Tasks.
     bool IsInAttackTime() const { return isInAttackTime_; }
-    bool IsAttacking() const { return be_attacking_; }
+    bool IsAttacking() const { return beAttacking_; }
     bool CurrentSoldierEmpty() const;
     bool HadMoreCounterAttack() const { return numAttack_ > 0; }
     void CounterAttack();
@@ -42,7 +42,7 @@ public:
 
     std::int32_t NumAttack() const { return numAttack_; }
     // Seconds to wait before the next attack time.
-    float AttackDelay() const { return attack_delay_; }
+    float AttackDelay() const { return attackDelay_; }
     float AttackTimeProgress() const { return attackTimeProgress_; }
     bool IsEnded() const { return endgame_; }
     // Seconds of the current attack time.
@@ -58,10 +58,10 @@ private:
     void SendWave();
 
     std::int32_t numAttack_ = 0;
-    float attack_delay_ = 0.0f;
+    float attackDelay_ = 0.0f;
     float attackTimeProgress_ = 0.0f;
     bool isInAttackTime_ = false;
-    bool be_attacking_ = false;
+    bool beAttacking_ = false;
     bool endgame_ = false;
     float time_ = 0.0f;
     // The strategy's "attack_delay", for every wait after the first.

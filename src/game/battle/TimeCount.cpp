@@ -9,17 +9,17 @@
 namespace game {
 
 void TimeCount::Start() {
-    curTime = 0.0f;
-    remainTime = maxTime;
+    curTime_ = 0.0f;
+    remainTime_ = maxTime;
     Show();
 }
 
 void TimeCount::Update() {
-    curTime += platform::Time::deltaTime();
-    remainTime = maxTime - curTime;
-    if (remainTime <= 0.0f) remainTime = 0.0f;
+    curTime_ += platform::Time::deltaTime();
+    remainTime_ = maxTime - curTime_;
+    if (remainTime_ <= 0.0f) remainTime_ = 0.0f;
     Show();
-    if (remainTime > 0.0f) return;
+    if (remainTime_ > 0.0f) return;
     if (platform::GameObject* dialog = endDialog.Get()) dialog->SetActive(true);
     if (!timedOut_) {
         timedOut_ = true;
@@ -28,7 +28,7 @@ void TimeCount::Update() {
 }
 
 void TimeCount::Show() const {
-    if (platform::Text* shown = text.Get()) shown->SetText(std::to_string(static_cast<int>(remainTime)));
+    if (platform::Text* shown = text.Get()) shown->SetText(std::to_string(static_cast<int>(remainTime_)));
 }
 
 }  // namespace game

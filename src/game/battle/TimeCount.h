@@ -23,8 +23,8 @@ public:
     void Start() override;
     void Update() override;
 
-    float RemainTime() const { return remainTime; }
-    float CurTime() const { return curTime; }
+    float RemainTime() const { return remainTime_; }
+    float CurTime() const { return curTime_; }
     bool IsTimeOut() const { return timedOut_; }
     // Called once, in the frame the time runs out.
     void SetOnTimeOut(std::function<void()> callback) { onTimeOut_ = std::move(callback); }
@@ -38,8 +38,8 @@ public:
 private:
     void Show() const;
 
-    float curTime = 0.0f;
-    float remainTime = MAX_TIME;
+    float curTime_ = 0.0f;
+    float remainTime_ = MAX_TIME;
     bool timedOut_ = false;
     std::function<void()> onTimeOut_{};
 };

@@ -40,15 +40,15 @@ public:
     void OnPurchaseFailed(std::string_view productId, std::string_view reason) override;
 
 private:
-    std::shared_ptr<IStoreController> storeController;
-    std::shared_ptr<IExtensionProvider> extensionProvider;
-    bool initialized = false;
-    std::optional<platform::Task<bool>> initializationTask;
+    std::shared_ptr<IStoreController> storeController_;
+    std::shared_ptr<IExtensionProvider> extensionProvider_;
+    bool initialized_ = false;
+    std::optional<platform::Task<bool>> initializationTask_;
     // Set only while a connection is being opened, which this manager never does.
-    std::optional<platform::TaskCompletionSource<bool>> initializationTcs;
-    std::optional<platform::TaskCompletionSource<bool>> purchaseTcs;
+    std::optional<platform::TaskCompletionSource<bool>> initializationTcs_;
+    std::optional<platform::TaskCompletionSource<bool>> purchaseTcs_;
     // Kept for the purchase effects a connected shop may need; this manager never changes it.
-    std::shared_ptr<StoreManager> storeManager;
+    std::shared_ptr<StoreManager> storeManager_;
 };
 
 }  // namespace game
