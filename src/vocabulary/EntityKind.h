@@ -126,30 +126,29 @@ std::optional<std::string> TemplatePathOf(EntityType type);
 // every twin, the miner and the tower included.
 EntityType EnemyFieldedKind(EntityType requested);
 
-namespace detail {
+using KindPredicate = bool (*)(const EntityKind&);
 
-constexpr std::size_t CountKindsWith(KindRole role) {
+constexpr std::size_t CountKindsWhere(KindPredicate predicate) {
     std::size_t count = 0;
-    for (const EntityKind& kind : EntityKinds) count += kind.Has(role) ? 1 : 0;
+    for (const EntityKind& kind : EntityKinds) count += predicate(kind) ? 1 : 0;
     return count;
 }
 
-template <KindRole Role>
-constexpr std::array<EntityType, CountKindsWith(Role)> KindsWith() {
-    std::array<EntityType, CountKindsWith(Role)> kinds{};
+// The kinds whose rows satisfy Predicate, in table order.
+template <KindPredicate Predicate>
+constexpr std::array<EntityType, CountKindsWhere(Predicate)> KindsWhere() {
+    std::array<EntityType, CountKindsWhere(Predicate)> kinds{};
     std::size_t i = 0;
     for (const EntityKind& kind : EntityKinds) {
-        if (kind.Has(Role)) kinds[i++] = kind.type;
+        if (Predicate(kind)) kinds[i++] = kind.type;
     }
     return kinds;
 }
 
-}  // namespace detail
-
 // The Produced kinds in table order, which is the order the battle makes their providers in.
-inline constexpr auto ProducedKinds = detail::KindsWith<KindRole::Produced>();
+inline constexpr auto ProducedKinds = KindsWhere<[](const EntityKind& kind) { return kind.Has(KindRole::Produced); }>();
 // The player's create buttons' kinds in their on-screen order, which is also the order of the
 // unlock levels: the miner, then the fighters.
-inline constexpr auto BuyableKinds = detail::KindsWith<KindRole::Buyable>();
+inline constexpr auto BuyableKinds = KindsWhere<[](const EntityKind& kind) { return kind.Has(KindRole::Buyable); }>();
 
 }  // namespace engine
