@@ -13,6 +13,8 @@ ElementSkill ElementSkill::Read(const ConfigNode& node) {
     return element;
 }
 
-std::optional<EntityType> ElementSkill::TargetType(std::string_view text) { return TryParseKindWith(KindRole::SkillTarget, text); }
+std::optional<EntityType> ElementSkill::TargetType(std::string_view text) {
+    return TryParseKindWith(KindRole::SkillTarget, text);
+}
 
 }  // namespace engine

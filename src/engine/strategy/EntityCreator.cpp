@@ -22,7 +22,9 @@ EntityCreator::EntityCreator(std::string_view type, std::int32_t health, std::ve
       cost_(cost),
       time_(time) {}
 
-std::optional<EntityType> EntityCreator::TryParseType(std::string_view type) { return TryParseKindWith(KindRole::Produced, type); }
+std::optional<EntityType> EntityCreator::TryParseType(std::string_view type) {
+    return TryParseKindWith(KindRole::Produced, type);
+}
 
 EntityType EntityCreator::ConvertToEntityType(std::int32_t index) {
     // The player's buttons first, then their enemy twins in the same order.

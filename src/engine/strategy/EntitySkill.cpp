@@ -14,7 +14,9 @@ namespace engine {
 EntitySkill::EntitySkill(std::string_view type, std::vector<Skill> skills)
     : type_(ParseKindWith(KindRole::Upgradable, type, "upgradable kind")), skills_(std::move(skills)) {}
 
-std::optional<EntityType> EntitySkill::KindOf(std::string_view type) { return TryParseKindWith(KindRole::Upgradable, type); }
+std::optional<EntityType> EntitySkill::KindOf(std::string_view type) {
+    return TryParseKindWith(KindRole::Upgradable, type);
+}
 
 EntitySkill EntitySkill::Read(const ConfigNode& node) {
     const ConfigNode typeNode = node.Member("type");

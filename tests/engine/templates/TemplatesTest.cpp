@@ -268,7 +268,8 @@ TEST_F(TemplatesTest, EveryProducedKindOfTheKindTableHasATemplateARecordAndACase
         const EntityProvider provider(kind);
         ASSERT_NE(provider.Template(), nullptr);
         EXPECT_NE(creators.GetEntityCreator(kind), nullptr);
-        const bool covered = std::any_of(cases.begin(), cases.end(), [kind](const UnitCase& c) { return c.kind == kind; });
+        const bool covered =
+            std::any_of(cases.begin(), cases.end(), [kind](const UnitCase& c) { return c.kind == kind; });
         EXPECT_EQ(covered, kind != EntityType::Statue);
     }
 }
