@@ -1,110 +1,47 @@
 #include "vocabulary/EntityType.h"
 
-#include <array>
-#include <utility>
+#include <stdexcept>
 
-#include "vocabulary/EnumTable.h"
+#include <fmt/format.h>
+
+#include "vocabulary/EntityKind.h"
 
 namespace engine {
 
-namespace {
+std::string_view ToString(EntityType value) {
+    if (const EntityKind* kind = FindEntityKind(value)) return kind->name;
+    throw std::invalid_argument(fmt::format("EntityType: no member has the value {}", static_cast<long long>(value)));
+}
 
-constexpr EnumTable<EntityType, 21> kNames{"EntityType", {{
-    {EntityType::Unknown, "Unknown"},
-    {EntityType::Miner, "Miner"},
-    {EntityType::Sword, "Sword"},
-    {EntityType::Archer, "Archer"},
-    {EntityType::Spear, "Spear"},
-    {EntityType::Wizard, "Wizard"},
-    {EntityType::Giant, "Giant"},
-    {EntityType::Mine, "Mine"},
-    {EntityType::Statue, "Statue"},
-    {EntityType::ArcherTower, "ArcherTower"},
-    {EntityType::Minion, "Minion"},
-    {EntityType::Boss, "Boss"},
-    {EntityType::SpearLegend, "SpearLegend"},
-    {EntityType::Healer, "Healer"},
-    {EntityType::MinerEnemy, "MinerEnemy"},
-    {EntityType::SwordEnemy, "SwordEnemy"},
-    {EntityType::ArcherEnemy, "ArcherEnemy"},
-    {EntityType::GiantEnemy, "GiantEnemy"},
-    {EntityType::SpearEnemy, "SpearEnemy"},
-    {EntityType::WizardEnemy, "WizardEnemy"},
-    {EntityType::ArcherTowerEnemy, "ArcherTowerEnemy"},
-}}};
-
-// Ally kind, enemy kind.
-constexpr std::array<std::pair<EntityType, EntityType>, 7> kTwins{{
-    {EntityType::Miner, EntityType::MinerEnemy},
-    {EntityType::Sword, EntityType::SwordEnemy},
-    {EntityType::Archer, EntityType::ArcherEnemy},
-    {EntityType::Spear, EntityType::SpearEnemy},
-    {EntityType::Wizard, EntityType::WizardEnemy},
-    {EntityType::Giant, EntityType::GiantEnemy},
-    {EntityType::ArcherTower, EntityType::ArcherTowerEnemy},
-}};
-
-constexpr std::array<std::pair<EntityType, ReceiverType>, 19> kReceivers{{
-    {EntityType::Miner, ReceiverType::Other},
-    {EntityType::MinerEnemy, ReceiverType::Other},
-    {EntityType::Sword, ReceiverType::Soldier},
-    {EntityType::Archer, ReceiverType::Soldier},
-    {EntityType::Spear, ReceiverType::Soldier},
-    {EntityType::Wizard, ReceiverType::Soldier},
-    {EntityType::Giant, ReceiverType::Soldier},
-    {EntityType::SwordEnemy, ReceiverType::Soldier},
-    {EntityType::ArcherEnemy, ReceiverType::Soldier},
-    {EntityType::SpearEnemy, ReceiverType::Soldier},
-    {EntityType::WizardEnemy, ReceiverType::Soldier},
-    {EntityType::GiantEnemy, ReceiverType::Soldier},
-    {EntityType::Minion, ReceiverType::Soldier},
-    {EntityType::Boss, ReceiverType::Soldier},
-    {EntityType::SpearLegend, ReceiverType::Soldier},
-    {EntityType::Healer, ReceiverType::Soldier},
-    {EntityType::Statue, ReceiverType::Statue},
-    {EntityType::ArcherTower, ReceiverType::NotReceiver},
-    {EntityType::ArcherTowerEnemy, ReceiverType::NotReceiver},
-}};
-
-}  // namespace
-
-std::string_view ToString(EntityType value) { return kNames.Text(value); }
-
-std::optional<EntityType> TryParseEntityType(std::string_view text) { return kNames.TryParse(text); }
-
-EntityType ParseEntityType(std::string_view text) { return kNames.Parse(text); }
-
-std::optional<EntityType> TwinOf(EntityType type) {
-    for (const auto& [ally, enemy] : kTwins) {
-        if (type == ally) return enemy;
-        if (type == enemy) return ally;
+std::optional<EntityType> TryParseEntityType(std::string_view text) {
+    for (const EntityKind& kind : EntityKinds) {
+        if (kind.name == text) return kind.type;
     }
     return std::nullopt;
 }
 
-bool IsAllyTwin(EntityType type) {
-    for (const auto& twin : kTwins) {
-        if (type == twin.first) return true;
-    }
-    return false;
+EntityType ParseEntityType(std::string_view text) {
+    if (std::optional<EntityType> type = TryParseEntityType(text)) return *type;
+    throw std::invalid_argument(fmt::format("EntityType: unknown name \"{}\"", text));
 }
 
-bool IsEnemyTwin(EntityType type) {
-    for (const auto& twin : kTwins) {
-        if (type == twin.second) return true;
-    }
-    return false;
+std::optional<EntityType> TwinOf(EntityType type) {
+    const EntityKind* kind = FindEntityKind(type);
+    if (!kind || kind->twin == EntityType::Unknown) return std::nullopt;
+    return kind->twin;
 }
+
+bool IsAllyTwin(EntityType type) { return TwinOf(type) && !HasRole(type, KindRole::EnemySide); }
+
+bool IsEnemyTwin(EntityType type) { return TwinOf(type) && HasRole(type, KindRole::EnemySide); }
 
 EntityType ToAllyType(EntityType type) { return IsEnemyTwin(type) ? *TwinOf(type) : type; }
 
 EntityType ToEnemyType(EntityType type) { return IsAllyTwin(type) ? *TwinOf(type) : type; }
 
 std::optional<ReceiverType> ReceiverTypeOf(EntityType type) {
-    for (const auto& [kind, receiver] : kReceivers) {
-        if (kind == type) return receiver;
-    }
-    return std::nullopt;
+    const EntityKind* kind = FindEntityKind(type);
+    return kind ? kind->receiver : std::nullopt;
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 
 // The kind of a battle entity. Seven kinds exist once per army ("twins"); the enemy range
 // is not in the ally order (GiantEnemy comes before SpearEnemy), so twins are only ever
-// found through the explicit table behind TwinOf.
+// found through the kind table (EntityKind.h), which also holds each kind's name.
 enum class EntityType : std::int32_t {
     Unknown = 0,
     Miner = 1,
@@ -50,7 +50,8 @@ bool IsAllyTwin(EntityType type);
 bool IsEnemyTwin(EntityType type);
 // The ally kind of an enemy twin; every other kind is returned as it is.
 EntityType ToAllyType(EntityType type);
-// The enemy kind of an ally twin; every other kind is returned as it is.
+// The enemy kind of an ally twin; every other kind is returned as it is. For the kind the
+// enemy army fields on a request see EnemyFieldedKind, which keeps miners and towers.
 EntityType ToEnemyType(EntityType type);
 
 // How unit production makes a new entity of this kind take damage; empty for Mine and Unknown.

@@ -1,5 +1,6 @@
 #include "engine/strategy/CreatorConfig.h"
 
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,35 +17,32 @@ namespace engine {
 
 namespace {
 
-struct UnitMember {
-    std::string_view member;
-    EntityType ally;
-    // Unknown when the record serves one kind only.
-    EntityType enemy;
-};
+// The kinds with a record of their own: each produced kind but the enemy twins, which share
+// their ally twin's record, in the kind table's order.
+constexpr auto kRecordKinds = KindsWhere<HasOwnCreatorRecord>();
+static_assert(kRecordKinds.size() == CreatorConfig::UnitMemberCount);
 
-constexpr std::array<UnitMember, CreatorConfig::UnitMemberCount> kUnitMembers{{
-    {"statue", EntityType::Statue, EntityType::Unknown},
-    {"miner", EntityType::Miner, EntityType::MinerEnemy},
-    {"sword", EntityType::Sword, EntityType::SwordEnemy},
-    {"archer", EntityType::Archer, EntityType::ArcherEnemy},
-    {"archer_tower", EntityType::ArcherTower, EntityType::ArcherTowerEnemy},
-    {"spear", EntityType::Spear, EntityType::SpearEnemy},
-    {"wizard", EntityType::Wizard, EntityType::WizardEnemy},
-    {"giant", EntityType::Giant, EntityType::GiantEnemy},
-    {"minion", EntityType::Minion, EntityType::Unknown},
-    {"boss", EntityType::Boss, EntityType::Unknown},
-    {"healer", EntityType::Healer, EntityType::Unknown},
-    {"spear_legend", EntityType::SpearLegend, EntityType::Unknown},
-}};
+// The document writes a kind's name in lower case with words apart: ArcherTower, "archer_tower".
+std::string MemberName(EntityType kind) {
+    std::string member;
+    for (const char c : ToString(kind)) {
+        if (std::isupper(static_cast<unsigned char>(c))) {
+            if (!member.empty()) member += '_';
+            member += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else {
+            member += c;
+        }
+    }
+    return member;
+}
 
 constexpr std::string_view kMineMember = "mine";
 constexpr std::string_view kMagicMinionMember = "magic_minion";
 
 std::optional<std::size_t> SlotOf(EntityType kind) {
-    if (kind == EntityType::Unknown) return std::nullopt;
-    for (std::size_t i = 0; i < kUnitMembers.size(); ++i) {
-        if (kUnitMembers[i].ally == kind || kUnitMembers[i].enemy == kind) return i;
+    const EntityType owner = ToAllyType(kind);
+    for (std::size_t i = 0; i < kRecordKinds.size(); ++i) {
+        if (kRecordKinds[i] == owner) return i;
     }
     return std::nullopt;
 }
@@ -76,8 +74,8 @@ EntityCreator ReadCreator(const ConfigNode& node) {
 CreatorConfig CreatorConfig::Parse(const game::ConfigDocument& document) {
     const ConfigNode root = ConfigNode::Root(document);
     CreatorConfig config;
-    for (std::size_t i = 0; i < kUnitMembers.size(); ++i) {
-        if (std::optional<ConfigNode> member = root.TryMember(kUnitMembers[i].member)) {
+    for (std::size_t i = 0; i < kRecordKinds.size(); ++i) {
+        if (std::optional<ConfigNode> member = root.TryMember(MemberName(kRecordKinds[i]))) {
             config.creators_[i] = ReadCreator(*member);
         }
     }
@@ -101,8 +99,8 @@ CreatorConfig CreatorConfig::Load(const game::ConfigManager& config) {
     return Parse(game::ConfigDocument::Load(config, game::ConfigKey::EntityCreator));
 }
 
-std::optional<std::string_view> CreatorConfig::MemberOf(EntityType kind) {
-    if (std::optional<std::size_t> slot = SlotOf(kind)) return kUnitMembers[*slot].member;
+std::optional<std::string> CreatorConfig::MemberOf(EntityType kind) {
+    if (std::optional<std::size_t> slot = SlotOf(kind)) return MemberName(kRecordKinds[*slot]);
     return std::nullopt;
 }
 
@@ -110,7 +108,7 @@ const IEntityCreator* CreatorConfig::GetEntityCreator(EntityType kind) const {
     const std::optional<std::size_t> slot = SlotOf(kind);
     if (!slot) return nullptr;
     const std::optional<EntityCreator>& creator = creators_[*slot];
-    if (!creator) FailMissing(kUnitMembers[*slot].member, fmt::format("the unit kind {}", ToString(kind)));
+    if (!creator) FailMissing(MemberName(kRecordKinds[*slot]), fmt::format("the unit kind {}", ToString(kind)));
     return &*creator;
 }
 

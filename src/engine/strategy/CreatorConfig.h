@@ -2,11 +2,12 @@
 
 #include <array>
 #include <optional>
-#include <string_view>
+#include <string>
 
 #include "engine/strategy/EntityCreator.h"
 #include "engine/strategy/MagicMinion.h"
 #include "engine/strategy/MineCreator.h"
+#include "vocabulary/EntityKind.h"
 #include "vocabulary/EntityType.h"
 
 namespace game {
@@ -16,8 +17,14 @@ class ConfigManager;
 
 namespace engine {
 
-// The parsed "entity_creator" document: one creator record per unit member ("statue",
-// "miner", "sword", ... "spear_legend"), the "mine" record and the "magic_minion" record.
+// Whether the document holds a record for the kind itself; an enemy twin shares its ally twin's.
+constexpr bool HasOwnCreatorRecord(const EntityKind& kind) {
+    return kind.Has(KindRole::Produced) && !kind.Has(KindRole::EnemySide);
+}
+
+// The parsed "entity_creator" document: one creator record per produced kind of the kind table
+// but the enemy twins, which share their ally twin's ("statue", "miner", ... "spear_legend"),
+// the "mine" record and the "magic_minion" record.
 //
 // A member the document lacks is only an error when its record is asked for, so a document
 // may leave out kinds that its battles never make; a member that is present must be whole.
@@ -29,9 +36,9 @@ public:
     // Parses the document stored under "entity_creator".
     static CreatorConfig Load(const game::ConfigManager& config);
 
-    // The member whose record serves `kind` ("sword" for Sword and SwordEnemy); empty for
-    // Mine and Unknown, which have none.
-    static std::optional<std::string_view> MemberOf(EntityType kind);
+    // The member whose record serves `kind` ("sword" for Sword and SwordEnemy, "archer_tower"
+    // for ArcherTower); empty for Mine and Unknown, which have none.
+    static std::optional<std::string> MemberOf(EntityType kind);
 
     // Null for Mine and Unknown. Throws game::ConfigError naming the kind and the member when
     // the document has no record for it.
@@ -40,7 +47,7 @@ public:
     const IMineCreator& Mine() const;
     const IMagicMinion& MagicMinion() const;
 
-    static constexpr std::size_t UnitMemberCount = 12;
+    static constexpr std::size_t UnitMemberCount = CountKindsWhere(HasOwnCreatorRecord);
 
 private:
     CreatorConfig() = default;

@@ -1,33 +1,9 @@
 #include "engine/strategy/ElementBooster.h"
 
 #include "engine/strategy/ConfigNode.h"
-#include "vocabulary/EnumTable.h"
+#include "vocabulary/EntityKind.h"
 
 namespace engine {
-
-namespace {
-
-constexpr EnumTable<EntityType, 17> kTargets{"booster target", {{
-    {EntityType::Miner, "Miner"},
-    {EntityType::Sword, "Sword"},
-    {EntityType::SwordEnemy, "SwordEnemy"},
-    {EntityType::Archer, "Archer"},
-    {EntityType::ArcherEnemy, "ArcherEnemy"},
-    {EntityType::ArcherTower, "ArcherTower"},
-    {EntityType::ArcherTowerEnemy, "ArcherTowerEnemy"},
-    {EntityType::Spear, "Spear"},
-    {EntityType::SpearEnemy, "SpearEnemy"},
-    {EntityType::Wizard, "Wizard"},
-    {EntityType::WizardEnemy, "WizardEnemy"},
-    {EntityType::Giant, "Giant"},
-    {EntityType::GiantEnemy, "GiantEnemy"},
-    {EntityType::Statue, "Statue"},
-    {EntityType::Boss, "Boss"},
-    {EntityType::Healer, "Healer"},
-    {EntityType::SpearLegend, "SpearLegend"},
-}}};
-
-}  // namespace
 
 ElementBooster ElementBooster::Read(const ConfigNode& node) {
     ElementBooster element;
@@ -39,7 +15,7 @@ ElementBooster ElementBooster::Read(const ConfigNode& node) {
 }
 
 EntityType ElementBooster::TargetType(std::string_view text) {
-    return kTargets.TryParse(text).value_or(EntityType::Unknown);
+    return TryParseKindWith(KindRole::BoosterTarget, text).value_or(EntityType::Unknown);
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/strategy/EntityProvider.h"
 
-#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,61 +19,30 @@
 #include "platform/core/GameObject.h"
 #include "platform/resources/Instantiate.h"
 #include "platform/resources/Resources.h"
+#include "vocabulary/EntityKind.h"
 
 namespace engine {
 
 namespace {
 
-struct KindPath {
-    EntityType kind;
-    std::string_view path;
-};
-
-constexpr std::array<KindPath, 19> kEntityPaths{{
-    {EntityType::Miner, "Prefabs/Entities/Miner"},
-    {EntityType::MinerEnemy, "Prefabs/Entities/MinerEnemy"},
-    {EntityType::Sword, "Prefabs/Entities/Sword"},
-    {EntityType::SwordEnemy, "Prefabs/Entities/SwordEnemy"},
-    {EntityType::Archer, "Prefabs/Entities/Archer"},
-    {EntityType::ArcherEnemy, "Prefabs/Entities/ArcherEnemy"},
-    {EntityType::Spear, "Prefabs/Entities/Spear"},
-    {EntityType::SpearEnemy, "Prefabs/Entities/SpearEnemy"},
-    {EntityType::Wizard, "Prefabs/Entities/Wizard"},
-    {EntityType::WizardEnemy, "Prefabs/Entities/WizardEnemy"},
-    {EntityType::Giant, "Prefabs/Entities/Giant"},
-    {EntityType::GiantEnemy, "Prefabs/Entities/GiantEnemy"},
-    {EntityType::ArcherTower, "Prefabs/Entities/ArcherTower"},
-    {EntityType::ArcherTowerEnemy, "Prefabs/Entities/ArcherTowerEnemy"},
-    {EntityType::Minion, "Prefabs/Entities/Minion"},
-    {EntityType::Boss, "Prefabs/Entities/Boss"},
-    {EntityType::Healer, "Prefabs/Entities/Healer"},
-    {EntityType::SpearLegend, "Prefabs/Entities/SpearLegend"},
-    {EntityType::Statue, "Prefabs/Entities/Statue"},
-}};
-
-std::string_view RequirePath(EntityType kind) {
-    if (std::optional<std::string_view> path = EntityProvider::EntityPath(kind)) return *path;
+std::string RequirePath(EntityType kind) {
+    if (std::optional<std::string> path = EntityProvider::EntityPath(kind)) return *path;
     throw std::invalid_argument(fmt::format("EntityProvider: the kind {} has no entity template", ToString(kind)));
 }
 
 }  // namespace
 
 EntityProvider::EntityProvider(EntityType kind) : entityType_(kind) {
-    const std::string_view path = RequirePath(kind);
+    const std::string path = RequirePath(kind);
     platform::GameObject& object = platform::Engine::Current().resources().LoadTemplate(path);
     template_ = object.GetComponent<Entity>();
     if (!template_) throw std::logic_error(fmt::format("EntityProvider: the template \"{}\" has no entity", path));
 }
 
-std::optional<std::string_view> EntityProvider::EntityPath(EntityType kind) {
-    for (const KindPath& entry : kEntityPaths) {
-        if (entry.kind == kind) return entry.path;
-    }
-    return std::nullopt;
-}
+std::optional<std::string> EntityProvider::EntityPath(EntityType kind) { return TemplatePathOf(kind); }
 
 std::optional<ReceiverType> EntityProvider::EntityReceiver(EntityType kind) {
-    if (!EntityPath(kind)) return std::nullopt;
+    if (!HasRole(kind, KindRole::Produced)) return std::nullopt;
     return ReceiverTypeOf(kind);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
+#include <string>
 
 #include "vocabulary/EntityType.h"
 #include "engine/world/IProvider.h"
@@ -19,10 +19,9 @@ public:
     // template loader's errors when it cannot be read.
     explicit EntityProvider(EntityType kind);
 
-    // "Prefabs/Entities/" + the kind's name for every producible kind; empty for Mine and
-    // Unknown.
-    static std::optional<std::string_view> EntityPath(EntityType kind);
-    // How new units of the kind take damage; empty for Mine and Unknown.
+    // The kind's template (TemplatePathOf); empty for kinds that are not produced.
+    static std::optional<std::string> EntityPath(EntityType kind);
+    // How new units of the kind take damage; empty for kinds that are not produced.
     static std::optional<ReceiverType> EntityReceiver(EntityType kind);
 
     // A new copy of the template of this kind, configured for `factionType`. Throws

@@ -31,6 +31,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/resources/Instantiate.h"
 #include "platform/resources/Resources.h"
+#include "vocabulary/EntityKind.h"
 
 namespace game {
 
@@ -91,12 +92,12 @@ BattleSession::~BattleSession() {
 }
 
 std::size_t BattleSession::ButtonIndex(EntityType kind) {
-    const auto* found = std::find(LevelView::ButtonKinds.begin(), LevelView::ButtonKinds.end(), kind);
-    if (found == LevelView::ButtonKinds.end()) {
+    const auto* found = std::find(engine::BuyableKinds.begin(), engine::BuyableKinds.end(), kind);
+    if (found == engine::BuyableKinds.end()) {
         throw std::invalid_argument(fmt::format(
             "BattleSession: {} has no create button; the player buys Miner to Giant", engine::ToString(kind)));
     }
-    return static_cast<std::size_t>(found - LevelView::ButtonKinds.begin());
+    return static_cast<std::size_t>(found - engine::BuyableKinds.begin());
 }
 
 void BattleSession::LoadLevel() {
@@ -127,7 +128,7 @@ void BattleSession::LoadLevel() {
 
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         platform::GameObject* button = platform::GameObject::Create(
-            fmt::format("CreateButton{}", engine::ToString(LevelView::ButtonKinds[i])), &root->transform());
+            fmt::format("CreateButton{}", engine::ToString(engine::BuyableKinds[i])), &root->transform());
         buttons_[i] = button->AddComponent<CreateButton>();
     }
 

@@ -56,27 +56,6 @@ using engine::FactionType;
 
 namespace {
 
-// The kinds with a provider, in the order they are made.
-constexpr EntityType kProvidedKinds[] = {
-    EntityType::Miner,       EntityType::MinerEnemy,  EntityType::Sword,       EntityType::SwordEnemy,
-    EntityType::Archer,      EntityType::ArcherEnemy, EntityType::Spear,       EntityType::SpearEnemy,
-    EntityType::Wizard,      EntityType::WizardEnemy, EntityType::Giant,       EntityType::GiantEnemy,
-    EntityType::ArcherTower, EntityType::ArcherTowerEnemy, EntityType::Minion, EntityType::Boss,
-    EntityType::Healer,      EntityType::SpearLegend, EntityType::Statue,
-};
-
-// The enemy side fields its own twin of every buyable fighter; miners serve both sides.
-EntityType EnemyTwin(EntityType kind) {
-    switch (kind) {
-        case EntityType::Sword: return EntityType::SwordEnemy;
-        case EntityType::Archer: return EntityType::ArcherEnemy;
-        case EntityType::Spear: return EntityType::SpearEnemy;
-        case EntityType::Wizard: return EntityType::WizardEnemy;
-        case EntityType::Giant: return EntityType::GiantEnemy;
-        default: return kind;
-    }
-}
-
 void PlaySound(Audio audio, platform::Transform* at) { ServiceLocator::Resolve<AudioManager>().PlaySound(audio, at); }
 
 }  // namespace
@@ -129,7 +108,7 @@ void LevelView::Initialize(std::int32_t level, engine::LevelMode mode, const But
     for (auto& list : retreatSoldiers_) list.clear();
     for (auto& list : archerTowerList_) list.clear();
     createButtons_.clear();
-    for (std::size_t i = 0; i < buttons.size(); ++i) createButtons_[ButtonKinds[i]] = buttons[i];
+    for (std::size_t i = 0; i < buttons.size(); ++i) createButtons_[engine::BuyableKinds[i]] = buttons[i];
     sceneCallback_ = std::move(sceneCallback);
     soldierCountCallback_ = std::move(soldierCountCallback);
     soldierCount_ = 0;
@@ -157,10 +136,10 @@ void LevelView::Initialize(std::int32_t level, engine::LevelMode mode, const But
     // 7-9: the unit numbers, the buttons' costs and one provider per kind.
     creatorConfig_.emplace(engine::CreatorConfig::Load(ServiceLocator::Resolve<ConfigManager>()));
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i]) buttons[i]->SetCost(GetEntityCreator(ButtonKinds[i])->Cost());
+        if (buttons[i]) buttons[i]->SetCost(GetEntityCreator(engine::BuyableKinds[i])->Cost());
     }
     providers_.clear();
-    for (EntityType kind : kProvidedKinds) providers_[kind] = std::make_unique<engine::EntityProvider>(kind);
+    for (EntityType kind : engine::ProducedKinds) providers_[kind] = std::make_unique<engine::EntityProvider>(kind);
 
     // 10-17: the managers, each plugged into the world; later ones read earlier ones.
     controlManager_ = std::make_unique<engine::DefaultControlManager>();
@@ -433,7 +412,7 @@ const std::vector<EntityType>& LevelView::CreateQueue(FactionType factionType) c
 engine::Entity* LevelView::CreateNewEntity(EntityType entityType, FactionType factionType,
                                            std::optional<platform::Vector3> position) {
     const bool ally = factionType == FactionType::Ally;
-    const EntityType kind = ally ? entityType : EnemyTwin(entityType);
+    const EntityType kind = ally ? entityType : engine::EnemyFieldedKind(entityType);
     engine::Entity* entity = ProviderOf(kind).CreateInstance(*world_, factionType, GetEntityCreator(kind));
     platform::Transform& at = entity->transform();
     at.SetParent(&transform(), false);

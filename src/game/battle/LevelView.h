@@ -10,6 +10,7 @@
 
 #include "engine/strategy/CreatorConfig.h"
 #include "vocabulary/ControlCommand.h"
+#include "vocabulary/EntityKind.h"
 #include "vocabulary/EntityType.h"
 #include "vocabulary/FactionType.h"
 #include "engine/world/FixedStepDriver.h"
@@ -58,12 +59,7 @@ class CreateButton;
 // events up to the level scene.
 class LevelView final : public platform::Component {
 public:
-    // The create buttons' kinds in their on-screen order, which is also the order of the unlock
-    // levels: the miner, then the fighters.
-    static constexpr std::array<engine::EntityType, 6> ButtonKinds = {
-        engine::EntityType::Miner, engine::EntityType::Sword,  engine::EntityType::Archer,
-        engine::EntityType::Spear, engine::EntityType::Wizard, engine::EntityType::Giant};
-    using Buttons = std::array<CreateButton*, ButtonKinds.size()>;
+    using Buttons = std::array<CreateButton*, engine::BuyableKinds.size()>;
 
     LevelView();
     ~LevelView() override;
@@ -72,7 +68,7 @@ public:
 
     void OnDestroy() override;
 
-    // Builds the battle. `buttons` are the ally's create buttons in the order of ButtonKinds; a
+    // Builds the battle. `buttons` are the ally's create buttons in the order of engine::BuyableKinds; a
     // null entry is a kind without a button. Throws when the
     // template cannot be assembled (no booster control, a malformed configuration document).
     void Initialize(std::int32_t level, engine::LevelMode mode, const Buttons& buttons, SceneCallback sceneCallback,

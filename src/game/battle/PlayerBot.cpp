@@ -12,6 +12,7 @@
 #include "engine/manager/MatchPoint.h"
 #include "vocabulary/BoosterType.h"
 #include "vocabulary/ControlCommand.h"
+#include "vocabulary/EntityKind.h"
 #include "engine/world/Entity.h"
 #include "vocabulary/FactionType.h"
 #include "vocabulary/LevelMode.h"
@@ -34,7 +35,7 @@ using engine::FactionType;
 namespace {
 
 // The fighters' create buttons: every button after the miner's.
-constexpr std::span<const EntityType> kFighters = std::span(LevelView::ButtonKinds).subspan<1>();
+constexpr std::span<const EntityType> kFighters = std::span(engine::BuyableKinds).subspan<1>();
 static_assert(kFighters.size() == PlayerBot::kFighterKinds);
 
 constexpr engine::BoosterType kBoosters[] = {engine::BoosterType::MinerHarder,  engine::BoosterType::SwordRage,

@@ -32,17 +32,18 @@ TEST(CreatorConfig, ReadsTheShippedDocument) {
         Parse(platform::Engine::Current().resources().LoadText("Configs/entity_creator"));
 
     // Every kind that a battle makes has a record, and the two armies' twins share one.
-    for (const EntityType kind :
-         {EntityType::Statue, EntityType::Miner, EntityType::Sword, EntityType::Archer, EntityType::ArcherTower,
-          EntityType::Spear, EntityType::Wizard, EntityType::Giant, EntityType::Minion, EntityType::Boss,
-          EntityType::Healer, EntityType::SpearLegend}) {
+    for (const EntityType kind : ProducedKinds) {
         const IEntityCreator* creator = config.GetEntityCreator(kind);
         ASSERT_NE(creator, nullptr) << ToString(kind);
-        EXPECT_EQ(creator->Type(), kind);
+        EXPECT_EQ(creator->Type(), ToAllyType(kind));
         if (const std::optional<EntityType> twin = TwinOf(kind)) {
             EXPECT_EQ(config.GetEntityCreator(*twin), creator) << ToString(*twin);
         }
     }
+    EXPECT_EQ(CreatorConfig::MemberOf(EntityType::ArcherTowerEnemy), "archer_tower");
+    EXPECT_EQ(CreatorConfig::MemberOf(EntityType::SpearLegend), "spear_legend");
+    EXPECT_EQ(CreatorConfig::MemberOf(EntityType::MinerEnemy), "miner");
+    EXPECT_FALSE(CreatorConfig::MemberOf(EntityType::Mine).has_value());
     EXPECT_EQ(config.GetEntityCreator(EntityType::Mine), nullptr);
     EXPECT_EQ(config.GetEntityCreator(EntityType::Unknown), nullptr);
 

@@ -21,6 +21,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
+#include "vocabulary/EntityKind.h"
 
 namespace engine {
 namespace {
@@ -114,8 +115,10 @@ TEST_F(EntityProviderTest, ConfiguresAnEntityOfTheBattleTemplateInPlace) {
 }
 
 TEST_F(EntityProviderTest, TablesCoverEveryProducibleKindAndNothingElse) {
-    EXPECT_EQ(EntityProvider::EntityPath(EntityType::ArcherTowerEnemy), "Prefabs/Entities/ArcherTowerEnemy");
-    EXPECT_EQ(EntityProvider::EntityPath(EntityType::SpearLegend), "Prefabs/Entities/SpearLegend");
+    for (const EntityType kind : ProducedKinds) {
+        EXPECT_EQ(EntityProvider::EntityPath(kind), "Prefabs/Entities/" + std::string(ToString(kind)));
+        EXPECT_TRUE(EntityProvider::EntityReceiver(kind).has_value()) << ToString(kind) << " would take no damage";
+    }
     EXPECT_EQ(EntityProvider::EntityReceiver(EntityType::Statue), ReceiverType::Statue);
     EXPECT_EQ(EntityProvider::EntityReceiver(EntityType::ArcherTower), ReceiverType::NotReceiver);
     EXPECT_EQ(EntityProvider::EntityReceiver(EntityType::MinerEnemy), ReceiverType::Other);

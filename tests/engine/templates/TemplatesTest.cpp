@@ -53,6 +53,7 @@
 #include "platform/render/ParallaxLayer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "vocabulary/EntityKind.h"
 
 namespace engine::templatetest {
 namespace {
@@ -255,6 +256,21 @@ TEST_F(TemplatesTest, EveryUnitKindIsMadeByItsProviderAndTakesPartInTheBattle) {
     for (Entity* unit : units) {
         EXPECT_TRUE(unit->IsAlive()) << ToString(unit->Type());
         EXPECT_TRUE(Registered(*unit)) << ToString(unit->Type());
+    }
+}
+
+// A kind added to the kind table needs its template, its creator record and a case above;
+// the statue is checked with the battle's field templates below.
+TEST_F(TemplatesTest, EveryProducedKindOfTheKindTableHasATemplateARecordAndACase) {
+    const std::vector<UnitCase> cases = UnitCases();
+    for (const EntityType kind : ProducedKinds) {
+        SCOPED_TRACE(std::string(ToString(kind)));
+        const EntityProvider provider(kind);
+        ASSERT_NE(provider.Template(), nullptr);
+        EXPECT_NE(creators.GetEntityCreator(kind), nullptr);
+        const bool covered =
+            std::any_of(cases.begin(), cases.end(), [kind](const UnitCase& c) { return c.kind == kind; });
+        EXPECT_EQ(covered, kind != EntityType::Statue);
     }
 }
 
