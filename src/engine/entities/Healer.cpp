@@ -31,7 +31,7 @@ void Healer::SetupWeapon() {
         WeaponType::Healer, std::make_unique<AutoReloader>(shootable.Speed()),
         std::make_unique<HealerShooter>(std::make_unique<PoolableProvider>(HealeePath)), shootable);
     const platform::Ref<Healer> self(this);
-    weapon->SetShootCallback([self](IWeapon::Fire fire) {
+    weapon->SetAttackCallback([self](IWeapon::Fire fire) {
         if (self) self->OnShoot(std::move(fire));
     });
     shootable.SetWeapon(std::move(weapon));
