@@ -16,7 +16,6 @@
 #include "services/ServiceLocator.h"
 #include "services/StoreManager.h"
 #include "platform/core/GameObject.h"
-#include "platform/log/Log.h"
 #include "platform/math/Random.h"
 
 namespace engine {
@@ -82,17 +81,12 @@ FactionType Shootable::GetFaction() const {
 
 void Shootable::Awake() {
     faction_ = gameObject().GetComponent<FactionComponent>();
-    auto* updater = gameObject().GetComponent<Updater>();
-    if (!updater) {
-        platform::Log::Error().error("Shootable on \"{}\" has no Updater beside it, so its weapon never runs",
-                                     gameObject().name());
-        return;
-    }
+    Updater& updater = RequireComponent<Updater>();
     const platform::Ref<Shootable> self(this);
-    updater->OnBegin([self] {
+    updater.OnBegin([self] {
         if (self) self->OnBegin();
     });
-    updater->OnUpdate([self](float delta) {
+    updater.OnUpdate([self](float delta) {
         if (self) self->OnUpdate(delta);
     });
 }

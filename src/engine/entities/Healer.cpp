@@ -45,9 +45,8 @@ bool Healer::FindNearestAlly() {
         throw std::logic_error(
             fmt::format("healer \"{}\" is in a world without its side's faction manager", gameObject().name()));
     }
-    DamageDealer* dealer = Dealer();
-    if (!dealer) throw std::logic_error(fmt::format("healer \"{}\" has no DamageDealer", gameObject().name()));
-    Entity* wounded = allies->GetNearestInRange(transform().localPosition(), dealer->Range());
+    const DamageDealer& dealer = RequireComponent<DamageDealer>();
+    Entity* wounded = allies->GetNearestInRange(transform().localPosition(), dealer.Range());
     SetEnemy(wounded);
     return wounded != nullptr;
 }
