@@ -48,13 +48,12 @@ SkeletalAnimation* Mining::GetSkeletalAnimation() const {
 void Mining::SetSkeletalAnimation(platform::Ref<SkeletalAnimation> animation) { skeletalAnimation_ = std::move(animation); }
 
 void Mining::Awake() {
-    auto* updater = gameObject().GetComponent<Updater>();
-    if (!updater) return;
+    Updater& updater = RequireComponent<Updater>();
     const platform::Ref<Mining> self(this);
-    updater->OnBegin([self] {
+    updater.OnBegin([self] {
         if (self) self->Init();
     });
-    updater->OnUpdate([self](float delta) {
+    updater.OnUpdate([self](float delta) {
         if (self) self->Digging(delta);
     });
 }

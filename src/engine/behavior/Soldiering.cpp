@@ -1,11 +1,8 @@
 #include "engine/behavior/Soldiering.h"
 
 #include <stdexcept>
-#include <string>
-#include <vector>
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include "engine/combat/DistanceXY.h"
 #include "engine/combat/FactionComponent.h"
@@ -37,23 +34,13 @@ T& Require(const platform::Ref<T>& ref, const char* what, const platform::GameOb
 }  // namespace
 
 void Soldiering::Awake() {
-    platform::GameObject& object = gameObject();
-    auto* updater = object.GetComponent<Updater>();
-    me_ = object.GetComponent<Soldier>();
-    faction_ = object.GetComponent<FactionComponent>();
-    move_ = object.GetComponent<Move>();
-    std::vector<std::string> missing;
-    if (!updater) missing.emplace_back("Updater");
-    if (!me_) missing.emplace_back("Soldier");
-    if (!faction_) missing.emplace_back("FactionComponent");
-    if (!move_) missing.emplace_back("Move");
-    if (!missing.empty()) {
-        throw std::logic_error(
-            fmt::format("Soldiering on \"{}\" needs on the same object: {}", object.name(), fmt::join(missing, ", ")));
-    }
+    RequireComponents<Updater, Soldier, FactionComponent, Move>();
+    me_ = &RequireComponent<Soldier>();
+    faction_ = &RequireComponent<FactionComponent>();
+    move_ = &RequireComponent<Move>();
     timeForPushUp_ = static_cast<float>(platform::Random::Range(5, 20));
     timeForPushUpProgress_ = 0.0f;
-    updater->OnUpdate([this](float delta) { OnUpdate(delta); });
+    RequireComponent<Updater>().OnUpdate([this](float delta) { OnUpdate(delta); });
 }
 
 void Soldiering::RegisterTasks(platform::TaskBinder& binder) {

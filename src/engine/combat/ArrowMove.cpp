@@ -1,15 +1,11 @@
 #include "engine/combat/ArrowMove.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "engine/world/Updater.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -18,24 +14,18 @@
 namespace engine {
 
 void ArrowMove::Awake() {
-    auto* updater = gameObject().GetComponent<Updater>();
-    if (!updater) {
-        platform::Log::Error().error("ArrowMove on \"{}\" has no Updater beside it, so the arrow never lands",
-                                     gameObject().name());
-        return;
-    }
+    Updater& updater = RequireComponent<Updater>();
     const platform::Ref<ArrowMove> self(this);
-    updater->OnBegin([self] {
+    updater.OnBegin([self] {
         if (self) self->OnBegin();
     });
-    updater->OnUpdate([self](float) {
+    updater.OnUpdate([self](float) {
         if (self) self->OnUpdate();
     });
 }
 
 platform::Rigidbody2D& ArrowMove::Body() {
-    if (!body_) body_ = gameObject().GetComponent<platform::Rigidbody2D>();
-    if (!body_) throw std::logic_error(fmt::format("ArrowMove on \"{}\" has no Rigidbody2D to fly with", gameObject().name()));
+    if (!body_) body_ = &RequireComponent<platform::Rigidbody2D>();
     return *body_;
 }
 

@@ -13,14 +13,13 @@
 namespace engine {
 
 void Health::Awake() {
-    auto* updater = gameObject().GetComponent<Updater>();
-    if (!updater) return;
+    Updater& updater = RequireComponent<Updater>();
     // The updater may outlive this component, so its callbacks hold a reference, not `this`.
     const platform::Ref<Health> self(this);
-    updater->OnBegin([self] {
+    updater.OnBegin([self] {
         if (self) self->OnJoinWorld();
     });
-    updater->OnUpdate([self](float delta) {
+    updater.OnUpdate([self](float delta) {
         if (self) self->OnStep(delta);
     });
 }

@@ -7,7 +7,6 @@
 #include "engine/world/PhysicsUtils.h"
 #include "engine/world/Updater.h"
 #include "platform/core/GameObject.h"
-#include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -22,16 +21,12 @@ std::vector<platform::RaycastHit2D>& Ray::Hits() {
 }
 
 void Ray::Awake() {
-    auto* updater = gameObject().GetComponent<Updater>();
-    if (!updater) {
-        platform::Log::Error().error("Ray on \"{}\" has no Updater beside it, so it never sweeps", gameObject().name());
-        return;
-    }
+    Updater& updater = RequireComponent<Updater>();
     const platform::Ref<Ray> self(this);
-    updater->OnBegin([self] {
+    updater.OnBegin([self] {
         if (self) self->OnBegin();
     });
-    updater->OnUpdate([self](float) {
+    updater.OnUpdate([self](float) {
         if (self) self->OnUpdate();
     });
 }

@@ -16,7 +16,6 @@
 #include "services/ServiceLocator.h"
 #include "services/StoreManager.h"
 #include "platform/core/GameObject.h"
-#include "platform/log/Log.h"
 #include "platform/math/Random.h"
 
 namespace engine {
@@ -82,17 +81,12 @@ FactionType Shootable::GetFaction() const {
 
 void Shootable::Awake() {
     faction_ = gameObject().GetComponent<FactionComponent>();
-    auto* updater = gameObject().GetComponent<Updater>();
-    if (!updater) {
-        platform::Log::Error().error("Shootable on \"{}\" has no Updater beside it, so its weapon never runs",
-                                     gameObject().name());
-        return;
-    }
+    Updater& updater = RequireComponent<Updater>();
     const platform::Ref<Shootable> self(this);
-    updater->OnBegin([self] {
+    updater.OnBegin([self] {
         if (self) self->OnBegin();
     });
-    updater->OnUpdate([self](float delta) {
+    updater.OnUpdate([self](float delta) {
         if (self) self->OnUpdate(delta);
     });
 }
@@ -116,44 +110,55 @@ void Shootable::ApplyBoosters() {
     if (!control || !entity) return;
     const EntityType type = entity->Type();
 
-    const bool speed = control->IsBoosterEnable(type, IDBooster::SpeedAttack);
-    if (speed && !boosterSpeedEnable_) {
-        boosterSpeedEnable_ = true;
-        boostSpeed_ = static_cast<float>(control->GetBoosterAmount(type, IDBooster::SpeedAttack));
-        ShowBoosterEffect();
-    } else if (!speed && boosterSpeedEnable_) {
-        boostSpeed_ = 1.0f;
-        boosterSpeedEnable_ = false;
-        StopBoosterEffect();
-    }
-
-    const bool damage = control->IsBoosterEnable(type, IDBooster::Damage);
-    if (damage && !boosterDamageEnable_) {
-        boosterDamageEnable_ = true;
-        boostDamage_ = static_cast<float>(control->GetBoosterAmount(type, IDBooster::Damage));
-    } else if (!damage && boosterDamageEnable_) {
-        boostDamage_ = 1.0f;
-        boosterDamageEnable_ = false;
-    }
-
-    const bool defense = control->IsBoosterEnable(type, IDBooster::Defense);
-    if (defense && !boosterDefenseEnable_) {
-        boosterDefenseEnable_ = true;
-        boostDefense_ = control->GetBoosterAmount(type, IDBooster::Defense);
-        ShowBoosterEffect();
-    } else if (!defense && boosterDefenseEnable_) {
-        boostDefense_ = 0;
-        boosterDefenseEnable_ = false;
-        StopBoosterEffect();
-    }
-
-    const bool laser = control->IsBoosterEnable(type, IDBooster::LaserAttack);
-    if (laser && !boosterLaserEnable_) {
-        boosterLaserEnable_ = true;
-        if (const std::shared_ptr<IWeapon> weapon = weapon_) weapon->BeginShoot(nullptr);
-    } else if (!laser && boosterLaserEnable_) {
-        boosterLaserEnable_ = false;
-        if (const std::shared_ptr<IWeapon> weapon = weapon_) weapon->EndShoot();
+    // Each booster: its flag here, what starting it (with its amount, when it has one) and
+    // ending it do. Read in this order at every step.
+    struct Booster {
+        IDBooster id;
+        bool Shootable::*enabled;
+        bool usesAmount;
+        void (*start)(Shootable& self, int amount);
+        void (*end)(Shootable& self);
+    };
+    static constexpr Booster kBoosters[] = {
+        {IDBooster::SpeedAttack, &Shootable::boosterSpeedEnable_, true,
+         [](Shootable& self, int amount) {
+             self.boostSpeed_ = static_cast<float>(amount);
+             self.ShowBoosterEffect();
+         },
+         [](Shootable& self) {
+             self.boostSpeed_ = 1.0f;
+             self.StopBoosterEffect();
+         }},
+        {IDBooster::Damage, &Shootable::boosterDamageEnable_, true,
+         [](Shootable& self, int amount) { self.boostDamage_ = static_cast<float>(amount); },
+         [](Shootable& self) { self.boostDamage_ = 1.0f; }},
+        {IDBooster::Defense, &Shootable::boosterDefenseEnable_, true,
+         [](Shootable& self, int amount) {
+             self.boostDefense_ = amount;
+             self.ShowBoosterEffect();
+         },
+         [](Shootable& self) {
+             self.boostDefense_ = 0;
+             self.StopBoosterEffect();
+         }},
+        {IDBooster::LaserAttack, &Shootable::boosterLaserEnable_, false,
+         [](Shootable& self, int /*amount*/) {
+             if (const std::shared_ptr<IWeapon> weapon = self.weapon_) weapon->BeginShoot(nullptr);
+         },
+         [](Shootable& self) {
+             if (const std::shared_ptr<IWeapon> weapon = self.weapon_) weapon->EndShoot();
+         }},
+    };
+    for (const Booster& booster : kBoosters) {
+        const bool enable = control->IsBoosterEnable(type, booster.id);
+        bool& enabled = this->*booster.enabled;
+        if (enable == enabled) continue;
+        enabled = enable;
+        if (enable) {
+            booster.start(*this, booster.usesAmount ? control->GetBoosterAmount(type, booster.id) : 0);
+        } else {
+            booster.end(*this);
+        }
     }
 }
 

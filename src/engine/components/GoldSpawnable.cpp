@@ -25,10 +25,9 @@ GoldSpawnable& GoldSpawnable::SetSpawnPosition(SpawnPosition callback) {
 std::int32_t GoldSpawnable::GetGoldsSpawn() const { return static_cast<std::int32_t>(speed_) * (amount_ + skillAmount_); }
 
 void GoldSpawnable::Awake() {
-    auto* updater = gameObject().GetComponent<Updater>();
-    if (!updater) return;
+    Updater& updater = RequireComponent<Updater>();
     const platform::Ref<GoldSpawnable> self(this);
-    updater->OnUpdate([self](float delta) {
+    updater.OnUpdate([self](float delta) {
         if (self) self->OnUpdate(delta);
     });
 }

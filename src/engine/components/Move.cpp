@@ -2,13 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
-#include <string>
 #include <utility>
-#include <vector>
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include "engine/combat/DistanceXY.h"
 #include "engine/combat/FactionComponent.h"
@@ -40,17 +36,9 @@ platform::Transform* Move::Effect() const { return effect_.Get(); }
 void Move::SetEffect(platform::Ref<platform::Transform> effect) { effect_ = std::move(effect); }
 
 void Move::Awake() {
-    std::vector<std::string> missing;
-    auto* updater = gameObject().GetComponent<Updater>();
-    if (!updater) missing.emplace_back("Updater");
-    if (!gameObject().GetComponent<platform::Rigidbody2D>()) missing.emplace_back("Rigidbody2D");
-    if (!gameObject().GetComponent<HasBody>()) missing.emplace_back("HasBody");
-    if (!missing.empty()) {
-        throw std::logic_error(fmt::format("Move on \"{}\" needs on the same object: {}", gameObject().name(),
-                                           fmt::join(missing, ", ")));
-    }
+    RequireComponents<Updater, platform::Rigidbody2D, HasBody>();
     CacheComponents();
-    updater->OnBegin([this] { Begin(); }).OnUpdate([this](float delta) { OnUpdate(delta); });
+    RequireComponent<Updater>().OnBegin([this] { Begin(); }).OnUpdate([this](float delta) { OnUpdate(delta); });
 }
 
 void Move::Begin() {

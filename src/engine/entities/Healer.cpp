@@ -31,7 +31,7 @@ void Healer::SetupWeapon() {
         WeaponType::Healer, std::make_unique<AutoReloader>(shootable.Speed()),
         std::make_unique<HealerShooter>(std::make_unique<PoolableProvider>(HealeePath)), shootable);
     const platform::Ref<Healer> self(this);
-    weapon->SetShootCallback([self](IWeapon::Fire fire) {
+    weapon->SetAttackCallback([self](IWeapon::Fire fire) {
         if (self) self->OnShoot(std::move(fire));
     });
     shootable.SetWeapon(std::move(weapon));
@@ -45,9 +45,8 @@ bool Healer::FindNearestAlly() {
         throw std::logic_error(
             fmt::format("healer \"{}\" is in a world without its side's faction manager", gameObject().name()));
     }
-    DamageDealer* dealer = Dealer();
-    if (!dealer) throw std::logic_error(fmt::format("healer \"{}\" has no DamageDealer", gameObject().name()));
-    Entity* wounded = allies->GetNearestInRange(transform().localPosition(), dealer->Range());
+    const DamageDealer& dealer = RequireComponent<DamageDealer>();
+    Entity* wounded = allies->GetNearestInRange(transform().localPosition(), dealer.Range());
     SetEnemy(wounded);
     return wounded != nullptr;
 }

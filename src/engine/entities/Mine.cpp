@@ -15,13 +15,12 @@ namespace engine {
 Mine::Mine() { SetType(EntityType::Mine); }
 
 void Mine::Awake() {
-    auto* updater = gameObject().GetComponent<Updater>();
-    if (!updater) return;
+    Updater& updater = RequireComponent<Updater>();
     const platform::Ref<Mine> self(this);
-    updater->OnBegin([self] {
+    updater.OnBegin([self] {
         if (self) self->Rescale();
     });
-    updater->OnEnd([self] {
+    updater.OnEnd([self] {
         if (self) self->miners_.clear();
     });
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include "engine/behavior/CurrentTask.h"
 #include "engine/behavior/Soldiering.h"
@@ -58,10 +57,10 @@ T* Cached(platform::Ref<T>& ref, const platform::GameObject& object) {
     return ref.Get();
 }
 
+// A part the soldier cannot act without; a missing one is named as every missing sibling is.
 template <class T>
-T& Need(T* part, const char* what, const platform::GameObject& object) {
-    if (part) return *part;
-    throw std::logic_error(fmt::format("soldier \"{}\" has no {}", object.name(), what));
+T& Need(T* part, const platform::Component& self) {
+    return part ? *part : self.RequireComponent<T>();
 }
 
 DamageReceiver* ReceiverOf(Entity& entity) { return entity.gameObject().GetComponent<DamageReceiver>(); }
@@ -78,6 +77,8 @@ platform::Animator* FindBodyAnimator(const platform::GameObject& object) {
 }  // namespace
 
 void Soldier::Awake() {
+    // Without an updater a soldier is never set up and stays a passive body (a target that
+    // only takes hits), which is how bare soldiers are used outside a full battle.
     auto* updater = gameObject().GetComponent<Updater>();
     if (!updater) return;
     const platform::Ref<Soldier> self(this);
@@ -136,23 +137,10 @@ void Soldier::Init() {
 }
 
 void Soldier::RequireParts() {
-    const platform::GameObject& object = gameObject();
-    std::vector<std::string> missing;
-    if (!object.GetComponent<Updater>()) missing.emplace_back("Updater");
-    if (!Faction()) missing.emplace_back("FactionComponent");
-    if (!GetSoldiering()) missing.emplace_back("Soldiering");
-    if (!Skeletal()) missing.emplace_back("SkeletalAnimation");
-    if (!GetShootable()) missing.emplace_back("Shootable");
-    if (!GetHealth()) missing.emplace_back("Health");
-    if (!GetMove()) missing.emplace_back("Move");
-    if (!Dealer()) missing.emplace_back("DamageDealer");
-    if (!Receiver()) missing.emplace_back("DamageReceiver");
-    if (!missing.empty()) {
-        throw std::logic_error(
-            fmt::format("soldier \"{}\" needs on the same object: {}", object.name(), fmt::join(missing, ", ")));
-    }
+    RequireComponents<Updater, FactionComponent, Soldiering, SkeletalAnimation, Shootable, Health, Move, DamageDealer,
+                      DamageReceiver>();
     // Names the missing piece of the visual body.
-    animator_ = &BodyAnimator::Find(object);
+    animator_ = &BodyAnimator::Find(gameObject());
 }
 
 void Soldier::SetupMeleeWeapon() {
@@ -191,7 +179,7 @@ void Soldier::MoveToDefensePosition(platform::Vector3 position) {
     if (Soldiering* soldiering = GetSoldiering()) soldiering->SetState(SoldierState::Idle);
 }
 
-bool Soldier::IsStanding() { return Need(GetMove(), "Move", gameObject()).IsStanding(); }
+bool Soldier::IsStanding() { return Need(GetMove(), *this).IsStanding(); }
 
 bool Soldier::IsBehindBase() {
     IEntityManager& world = World();
@@ -213,7 +201,7 @@ bool Soldier::FindNearestEnemy() {
         throw std::logic_error(fmt::format("soldier \"{}\" is in a world without the {} faction manager",
                                            gameObject().name(), IsAllySide() ? "enemy" : "ally"));
     }
-    enemy_ = enemies->GetNearestEnemyInRange(Position(), Need(Dealer(), "DamageDealer", gameObject()).Range());
+    enemy_ = enemies->GetNearestEnemyInRange(Position(), Need(Dealer(), *this).Range());
     return enemy_.Get() != nullptr;
 }
 
@@ -222,7 +210,7 @@ bool Soldier::IsInEnemyArea() {
     if (!centre) {
         throw std::logic_error(fmt::format("soldier \"{}\" is in a world without a centre point", gameObject().name()));
     }
-    FactionComponent& faction = Need(Faction(), "FactionComponent", gameObject());
+    FactionComponent& faction = Need(Faction(), *this);
     const float c = centre->localPosition().x;
     const float x = Position().x;
     const bool ally = faction.Faction() == FactionType::Ally;
@@ -234,9 +222,9 @@ bool Soldier::IsInEnemyArea() {
     return faction.InEnemyArea();
 }
 
-bool Soldier::IsFight() { return Need(GetSoldiering(), "Soldiering", gameObject()).State() == SoldierState::Fight; }
+bool Soldier::IsFight() { return Need(GetSoldiering(), *this).State() == SoldierState::Fight; }
 
-bool Soldier::IsPrepair() { return Need(GetSoldiering(), "Soldiering", gameObject()).State() == SoldierState::Prepair; }
+bool Soldier::IsPrepair() { return Need(GetSoldiering(), *this).State() == SoldierState::Prepair; }
 
 void Soldier::PrepareToFight() {
     const Entity* target = Enemy();
@@ -249,8 +237,8 @@ void Soldier::PrepareToFight() {
 }
 
 void Soldier::MoveToEnemyForFight(float minDistance) {
-    Soldiering& soldiering = Need(GetSoldiering(), "Soldiering", gameObject());
-    Move& move = Need(GetMove(), "Move", gameObject());
+    Soldiering& soldiering = Need(GetSoldiering(), *this);
+    Move& move = Need(GetMove(), *this);
     soldiering.SetState(SoldierState::Prepair);
     AnimationMoveSlowly();
     Play("Walk");
@@ -304,12 +292,12 @@ void Soldier::StartToFightByCollision(Entity& enemy) {
 }
 
 void Soldier::StartToFight() {
-    Soldiering& soldiering = Need(GetSoldiering(), "Soldiering", gameObject());
-    Move& move = Need(GetMove(), "Move", gameObject());
+    Soldiering& soldiering = Need(GetSoldiering(), *this);
+    Move& move = Need(GetMove(), *this);
     Entity* target = Enemy();
     if (target && target->IsAlive()) {
         // A melee fight holds only while the two stay as close as they are now.
-        Need(Dealer(), "DamageDealer", gameObject()).SetDistanceFromDealer(DistanceToEnemy());
+        Need(Dealer(), *this).SetDistanceFromDealer(DistanceToEnemy());
         RemovePrepareMatch();
         soldiering.SetState(SoldierState::Fight);
         move.FaceToPoint(PositionOf(*target));
@@ -401,7 +389,7 @@ Move* Soldier::GetMove() { return Cached(move_, gameObject()); }
 DamageDealer* Soldier::Dealer() { return Cached(dealer_, gameObject()); }
 DamageReceiver* Soldier::Receiver() { return Cached(receiver_, gameObject()); }
 
-void Soldier::SetState(SoldierState state) { Need(GetSoldiering(), "Soldiering", gameObject()).SetState(state); }
+void Soldier::SetState(SoldierState state) { Need(GetSoldiering(), *this).SetState(state); }
 
 void Soldier::Play(std::string_view state) { StatePlayer::Play(animator_.Get(), state); }
 

@@ -36,10 +36,9 @@ void Statue::ShowSunBeam() {
 }
 
 void Statue::Awake() {
-    auto* updater = gameObject().GetComponent<Updater>();
-    if (!updater) return;
+    Updater& updater = RequireComponent<Updater>();
     const platform::Ref<Statue> self(this);
-    updater->OnBegin([self] {
+    updater.OnBegin([self] {
         if (self) self->SetUp();
     });
 }

@@ -1,10 +1,6 @@
 #include "engine/strategy/Creating.h"
 
-#include <stdexcept>
-#include <string>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "engine/strategy/ICreateButton.h"
 #include "engine/world/Updater.h"
@@ -16,15 +12,12 @@
 namespace engine {
 
 void Creating::Awake() {
-    auto* updater = gameObject().GetComponent<Updater>();
-    if (!updater) {
-        throw std::logic_error(fmt::format("Creating on \"{}\" needs an Updater on the same object", gameObject().name()));
-    }
+    Updater& updater = RequireComponent<Updater>();
     pause_ = false;
     isCreating_ = false;
     // The updater may outlive this component, so its callback holds a reference, not `this`.
     const platform::Ref<Creating> self(this);
-    updater->OnUpdate([self](float delta) {
+    updater.OnUpdate([self](float delta) {
         if (self) self->OnStep(delta);
     });
 }

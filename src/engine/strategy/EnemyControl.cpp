@@ -119,14 +119,10 @@ ILevelManager& EnemyControl::Level() const {
 std::int32_t EnemyControl::CurrentLevel() const { return Level().CurrentLevel(); }
 
 void EnemyControl::SetUpOnJoin() {
-    auto* updater = gameObject().GetComponent<Updater>();
-    if (!updater) {
-        throw std::logic_error(
-            fmt::format("The enemy commander \"{}\" needs an Updater on the same object", gameObject().name()));
-    }
+    Updater& updater = RequireComponent<Updater>();
     // The updater may outlive this entity, so its callback holds a reference, not `this`.
     const platform::Ref<EnemyControl> self(this);
-    updater->OnBegin([self] {
+    updater.OnBegin([self] {
         if (self) self->SetUp();
     });
 }

@@ -14,7 +14,7 @@ namespace engine {
 void EnemyControlDefense::Awake() {
     SetUpOnJoin();
     const platform::Ref<EnemyControlDefense> self(this);
-    gameObject().GetComponent<Updater>()->OnUpdate([self](float delta) {
+    RequireComponent<Updater>().OnUpdate([self](float delta) {
         if (self) self->OnStep(delta);
     });
 }

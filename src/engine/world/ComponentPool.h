@@ -10,6 +10,7 @@
 
 #include "engine/world/ComponentPoolIndexer.h"
 #include "engine/world/IObjectPool.h"
+#include "platform/core/ClassName.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -78,7 +79,7 @@ private:
         platform::GameObject& object = platform::Engine::Current().resources().LoadTemplate(path);
         T* component = object.GetComponent<T>();
         if (!component) {
-            throw std::logic_error(fmt::format("ComponentPool: the template \"{}\" has no {}", path, typeid(T).name()));
+            throw std::logic_error(fmt::format("ComponentPool: the template \"{}\" has no {}", path, platform::ClassName(typeid(T))));
         }
         return component;
     }

@@ -273,228 +273,229 @@ std::map<std::string, std::int32_t> BalanceSheet::Purchases(std::string_view upg
 }
 
 std::vector<BalanceSheet::Target> BalanceSheet::CheckTargets() const {
-    std::vector<Target> targets;
-    const std::vector<std::int32_t> modelBands = Bands("model");
-    const std::vector<std::int32_t> maxBands = Bands("max");
-    auto notMeasured = [&](std::string name) { targets.push_back({std::move(name), false, "not measured"}); };
-
-    // Win rates of the progress model.
-    if (modelBands.empty()) {
-        notMeasured("levels 1–10 with the progress model win at least 90 %");
-    } else {
-        const Summary first = RangeSummary("model", 1, 10);
-        targets.push_back({"levels 1–10 with the progress model win at least 90 %",
-                           first.runs > 0 && first.WinRate() >= 90.0,
-                           fmt::format("{} ({} of {})", Percent(first.WinRate()), first.wins, first.runs)});
-    }
-    auto bandFloor = [&](std::string name, std::string_view upgrades, const std::vector<std::int32_t>& bands,
-                         std::int32_t lastLevel, double floor) {
-        if (bands.empty()) return notMeasured(std::move(name));
-        bool met = true;
-        std::string worst;
-        double lowest = 101.0;
-        for (std::int32_t band : bands) {
-            if ((band - 1) * kBandSize + 1 > lastLevel) continue;
-            const double rate = BandSummary(upgrades, band).WinRate();
-            if (rate < floor) met = false;
-            if (rate < lowest) {
-                lowest = rate;
-                worst = BandName(band);
-            }
-        }
-        targets.push_back({std::move(name), met, fmt::format("lowest: band {} at {}", worst, Percent(lowest))});
+    return {
+        // Win rates of the progress model.
+        FirstLevelsTarget(),
+        BandFloorTarget("every band up to level 60 with the progress model wins at least 60 %", "model", 60, 60.0),
+        BandFloorTarget("every band up to level 120 with the progress model wins at least 30 %", "model", 120, 30.0),
+        LowLevelsTarget(),
+        BandFloorTarget("every band with every upgrade at its maximum wins at least 60 %", "max", kLevels, 60.0),
+        // Difficulty rises.
+        RiseTarget(),
+        EnemyArmyTarget(),
+        // How battles last and end.
+        DualLengthTarget(),
+        TimeLevelsTarget(),
+        DefenseLevelsTarget(),
+        BossLevelsTarget(),
+        // Every kind earns its place.
+        KindsBoughtTarget(),
+        KindShareTarget(),
+        UpgradesTarget(),
     };
-    bandFloor("every band up to level 60 with the progress model wins at least 60 %", "model", modelBands, 60, 60.0);
-    bandFloor("every band up to level 120 with the progress model wins at least 30 %", "model", modelBands, 120, 30.0);
+}
 
-    if (modelBands.empty()) {
-        notMeasured("no level below 15 % with the progress model");
-    } else {
-        std::vector<std::string> low;
-        for (std::int32_t level = 1; level <= kLevels; ++level) {
-            const Summary one = RangeSummary("model", level, level);
-            if (one.runs > 0 && one.WinRate() < 15.0) low.push_back(fmt::format("{} ({})", level, Percent(one.WinRate())));
-        }
-        std::string measured = low.empty() ? "none below" : fmt::format("{} below:", low.size());
-        for (const std::string& level : low) measured += " " + level;
-        targets.push_back({"no level below 15 % with the progress model", low.empty(), measured});
-    }
-    bandFloor("every band with every upgrade at its maximum wins at least 60 %", "max", maxBands, kLevels, 60.0);
+BalanceSheet::Target BalanceSheet::NotMeasured(std::string name) { return {std::move(name), false, "not measured"}; }
 
-    // Difficulty rises.
-    if (modelBands.size() < 2) {
-        notMeasured("the progress model's win rate rises by at most 15 points from a band to the next");
-    } else {
-        double steepest = -100.0;
-        std::string where;
-        for (std::size_t i = 1; i < modelBands.size(); ++i) {
-            const double rise = BandSummary("model", modelBands[i]).WinRate() -
-                                BandSummary("model", modelBands[i - 1]).WinRate();
-            if (rise > steepest) {
-                steepest = rise;
-                where = fmt::format("{} to {}", BandName(modelBands[i - 1]), BandName(modelBands[i]));
-            }
-        }
-        targets.push_back({"the progress model's win rate rises by at most 15 points from a band to the next",
-                           steepest <= 15.0, fmt::format("largest rise: {:+.0f} points, {}", steepest, where)});
-    }
-    {
-        // Dual and Time battles only: a defence wave or a boss level's opening is a different army.
-        // The commander's purchases, not what it fielded: its reinforcements come when its statue
-        // is in danger, so they measure how well the player did, not how strong the level is.
-        std::vector<std::pair<std::int32_t, double>> armies;
-        for (std::int32_t band : modelBands) {
-            const Summary s = Summarise([&](const BalanceRecord& r) {
-                return r.upgrades == "model" && BandOf(r.level) == band && IsDualLike(r.mode);
-            });
-            if (s.enemyBought3) armies.emplace_back(band, *s.enemyBought3);
-        }
-        const std::string name =
-            "the enemy's army at minute 3 grows with the level (Dual and Time, median strength its commander "
-            "bought; no band 10 % below an earlier one)";
-        if (armies.size() < 2) {
-            notMeasured(name);
-        } else {
-            bool met = armies.back().second > armies.front().second;
-            double best = armies.front().second;
-            std::string dips;
-            for (const auto& [band, points] : armies) {
-                if (points < 0.9 * best) {
-                    met = false;
-                    dips += fmt::format(" {} ({:.0f} after {:.0f})", BandName(band), points, best);
-                }
-                best = std::max(best, points);
-            }
-            targets.push_back({name, met,
-                               fmt::format("band {} {:.0f} points, band {} {:.0f}{}", BandName(armies.front().first),
-                                           armies.front().second, BandName(armies.back().first), armies.back().second,
-                                           dips.empty() ? std::string() : "; dips:" + dips)});
-        }
-    }
+BalanceSheet::Target BalanceSheet::FirstLevelsTarget() const {
+    std::string name = "levels 1–10 with the progress model win at least 90 %";
+    if (Bands("model").empty()) return NotMeasured(std::move(name));
+    const Summary first = RangeSummary("model", 1, 10);
+    return {std::move(name), first.runs > 0 && first.WinRate() >= 90.0,
+            fmt::format("{} ({} of {})", Percent(first.WinRate()), first.wins, first.runs)};
+}
 
-    // How battles last and end.
-    {
-        const std::string name = "Dual levels: median battle time 2 to 8 minutes in every band (progress model)";
-        bool any = false;
-        bool met = true;
-        double shortest = 1e9;
-        double longest = 0.0;
-        for (std::int32_t band : modelBands) {
-            const Summary s = Summarise([&](const BalanceRecord& r) {
-                return r.upgrades == "model" && BandOf(r.level) == band && r.mode == "Dual";
-            });
-            if (s.runs == 0) continue;
-            any = true;
-            shortest = std::min(shortest, s.medianSeconds);
-            longest = std::max(longest, s.medianSeconds);
-            if (s.medianSeconds < 120.0 || s.medianSeconds > 480.0) met = false;
-        }
-        if (!any) {
-            notMeasured(name);
-        } else {
-            targets.push_back({name, met, fmt::format("band medians {:.0f} s to {:.0f} s", shortest, longest)});
+BalanceSheet::Target BalanceSheet::BandFloorTarget(std::string name, std::string_view upgrades,
+                                                   std::int32_t lastLevel, double floor) const {
+    const std::vector<std::int32_t> bands = Bands(upgrades);
+    if (bands.empty()) return NotMeasured(std::move(name));
+    bool met = true;
+    std::string worst;
+    double lowest = 101.0;
+    for (std::int32_t band : bands) {
+        if ((band - 1) * kBandSize + 1 > lastLevel) continue;
+        const double rate = BandSummary(upgrades, band).WinRate();
+        if (rate < floor) met = false;
+        if (rate < lowest) {
+            lowest = rate;
+            worst = BandName(band);
         }
     }
-    {
-        const std::string name = "Time levels are won within 600 s at the band rates (60 % to level 60, 30 % after)";
-        const Summary early = RangeSummary("model", 1, 60, "Time");
-        const Summary late = RangeSummary("model", 61, kLevels, "Time");
-        double latestWin = 0.0;
-        for (const BalanceRecord& r : records_) {
-            if (r.upgrades == "model" && r.mode == "Time" && r.Won()) latestWin = std::max(latestWin, r.battleSeconds);
-        }
-        const bool inTime = latestWin <= 600.0;
-        if (early.runs + late.runs == 0) {
-            notMeasured(name);
-        } else {
-            targets.push_back({name,
-                               inTime && (early.runs == 0 || early.WinRate() >= 60.0) &&
-                                   (late.runs == 0 || late.WinRate() >= 30.0),
-                               fmt::format("levels 1–60 {}, 61–120 {}, latest win at {:.0f} s",
-                                           Percent(early.WinRate()), Percent(late.WinRate()), latestWin)});
-        }
-    }
-    {
-        const std::string name = "Defense levels end by surviving the waves (every win, and no battle left at the cap)";
-        std::int32_t runs = 0;
-        std::int32_t wins = 0;
-        std::int32_t bad = 0;
-        for (const BalanceRecord& r : records_) {
-            if (r.mode != "Defense") continue;
-            ++runs;
-            if (r.Won()) ++wins;
-            if ((r.Won() && r.end != "waves_survived") || r.end == "cap_reached") ++bad;
-        }
-        if (runs == 0) {
-            notMeasured(name);
-        } else {
-            targets.push_back(
-                {name, bad == 0, fmt::format("{} battles, {} won, {} ended otherwise", runs, wins, bad)});
-        }
-    }
-    {
-        const std::string name = "Boss levels need the boss beaten (every win brought the boss on and killed it)";
-        std::int32_t wins = 0;
-        std::int32_t bad = 0;
-        std::int32_t runs = 0;
-        for (const BalanceRecord& r : records_) {
-            if (r.mode != "Boss") continue;
-            ++runs;
-            if (!r.Won()) continue;
-            ++wins;
-            const auto boss = r.madeEnemy.find("Boss");
-            if (r.end != "boss_beaten" || boss == r.madeEnemy.end() || boss->second < 1) ++bad;
-        }
-        if (runs == 0) {
-            notMeasured(name);
-        } else {
-            targets.push_back({name, bad == 0, fmt::format("{} battles, {} won, {} without a boss", runs, wins, bad)});
-        }
-    }
+    return {std::move(name), met, fmt::format("lowest: band {} at {}", worst, Percent(lowest))};
+}
 
-    // Every kind earns its place.
-    {
-        const std::map<std::string, std::int32_t> purchases = Purchases("model");
-        std::int32_t total = 0;
-        for (const auto& [kind, count] : purchases) total += count;
-        std::vector<std::string> unbought;
-        std::string largest;
-        double largestShare = 0.0;
-        for (std::string_view kind : kBuyable) {
-            const auto found = purchases.find(std::string(kind));
-            const std::int32_t count = found == purchases.end() ? 0 : found->second;
-            if (count == 0) unbought.emplace_back(kind);
-            const double share = total == 0 ? 0.0 : 100.0 * count / total;
-            if (share > largestShare) {
-                largestShare = share;
-                largest = kind;
-            }
-        }
-        if (total == 0) {
-            notMeasured("every kind the player can unlock is bought (progress model)");
-            notMeasured("no kind is more than 60 % of the purchases (progress model)");
-        } else {
-            std::string missing;
-            for (const std::string& kind : unbought) missing += (missing.empty() ? "" : ", ") + kind;
-            targets.push_back({"every kind the player can unlock is bought (progress model)", unbought.empty(),
-                               unbought.empty() ? "all six bought" : "never bought: " + missing});
-            targets.push_back({"no kind is more than 60 % of the purchases (progress model)", largestShare <= 60.0,
-                               fmt::format("largest: {} {:.0f} % of {}", largest, largestShare, total)});
+BalanceSheet::Target BalanceSheet::LowLevelsTarget() const {
+    std::string name = "no level below 15 % with the progress model";
+    if (Bands("model").empty()) return NotMeasured(std::move(name));
+    std::vector<std::string> low;
+    for (std::int32_t level = 1; level <= kLevels; ++level) {
+        const Summary one = RangeSummary("model", level, level);
+        if (one.runs > 0 && one.WinRate() < 15.0) low.push_back(fmt::format("{} ({})", level, Percent(one.WinRate())));
+    }
+    std::string measured = low.empty() ? "none below" : fmt::format("{} below:", low.size());
+    for (const std::string& level : low) measured += " " + level;
+    return {std::move(name), low.empty(), measured};
+}
+
+BalanceSheet::Target BalanceSheet::RiseTarget() const {
+    std::string name = "the progress model's win rate rises by at most 15 points from a band to the next";
+    const std::vector<std::int32_t> modelBands = Bands("model");
+    if (modelBands.size() < 2) return NotMeasured(std::move(name));
+    double steepest = -100.0;
+    std::string where;
+    for (std::size_t i = 1; i < modelBands.size(); ++i) {
+        const double rise =
+            BandSummary("model", modelBands[i]).WinRate() - BandSummary("model", modelBands[i - 1]).WinRate();
+        if (rise > steepest) {
+            steepest = rise;
+            where = fmt::format("{} to {}", BandName(modelBands[i - 1]), BandName(modelBands[i]));
         }
     }
-    {
-        const std::string name = "upgrades change outcomes: the max-upgrade win rate is at least 10 points above the "
-                                 "progress model's";
-        const Summary model = RangeSummary("model", 1, kLevels);
-        const Summary max = RangeSummary("max", 1, kLevels);
-        if (model.runs == 0 || max.runs == 0) {
-            notMeasured(name);
-        } else {
-            targets.push_back({name, max.WinRate() >= model.WinRate() + 10.0,
-                               fmt::format("max {} against model {}", Percent(max.WinRate()), Percent(model.WinRate()))});
+    return {std::move(name), steepest <= 15.0, fmt::format("largest rise: {:+.0f} points, {}", steepest, where)};
+}
+
+BalanceSheet::Target BalanceSheet::EnemyArmyTarget() const {
+    // Dual and Time battles only: a defence wave or a boss level's opening is a different army.
+    // The commander's purchases, not what it fielded: its reinforcements come when its statue
+    // is in danger, so they measure how well the player did, not how strong the level is.
+    std::vector<std::pair<std::int32_t, double>> armies;
+    for (std::int32_t band : Bands("model")) {
+        const Summary s = Summarise([&](const BalanceRecord& r) {
+            return r.upgrades == "model" && BandOf(r.level) == band && IsDualLike(r.mode);
+        });
+        if (s.enemyBought3) armies.emplace_back(band, *s.enemyBought3);
+    }
+    std::string name =
+        "the enemy's army at minute 3 grows with the level (Dual and Time, median strength its commander "
+        "bought; no band 10 % below an earlier one)";
+    if (armies.size() < 2) return NotMeasured(std::move(name));
+    bool met = armies.back().second > armies.front().second;
+    double best = armies.front().second;
+    std::string dips;
+    for (const auto& [band, points] : armies) {
+        if (points < 0.9 * best) {
+            met = false;
+            dips += fmt::format(" {} ({:.0f} after {:.0f})", BandName(band), points, best);
+        }
+        best = std::max(best, points);
+    }
+    return {std::move(name), met,
+            fmt::format("band {} {:.0f} points, band {} {:.0f}{}", BandName(armies.front().first),
+                        armies.front().second, BandName(armies.back().first), armies.back().second,
+                        dips.empty() ? std::string() : "; dips:" + dips)};
+}
+
+BalanceSheet::Target BalanceSheet::DualLengthTarget() const {
+    std::string name = "Dual levels: median battle time 2 to 8 minutes in every band (progress model)";
+    bool any = false;
+    bool met = true;
+    double shortest = 1e9;
+    double longest = 0.0;
+    for (std::int32_t band : Bands("model")) {
+        const Summary s = Summarise([&](const BalanceRecord& r) {
+            return r.upgrades == "model" && BandOf(r.level) == band && r.mode == "Dual";
+        });
+        if (s.runs == 0) continue;
+        any = true;
+        shortest = std::min(shortest, s.medianSeconds);
+        longest = std::max(longest, s.medianSeconds);
+        if (s.medianSeconds < 120.0 || s.medianSeconds > 480.0) met = false;
+    }
+    if (!any) return NotMeasured(std::move(name));
+    return {std::move(name), met, fmt::format("band medians {:.0f} s to {:.0f} s", shortest, longest)};
+}
+
+BalanceSheet::Target BalanceSheet::TimeLevelsTarget() const {
+    std::string name = "Time levels are won within 600 s at the band rates (60 % to level 60, 30 % after)";
+    const Summary early = RangeSummary("model", 1, 60, "Time");
+    const Summary late = RangeSummary("model", 61, kLevels, "Time");
+    if (early.runs + late.runs == 0) return NotMeasured(std::move(name));
+    double latestWin = 0.0;
+    for (const BalanceRecord& r : records_) {
+        if (r.upgrades == "model" && r.mode == "Time" && r.Won()) latestWin = std::max(latestWin, r.battleSeconds);
+    }
+    const bool inTime = latestWin <= 600.0;
+    return {std::move(name),
+            inTime && (early.runs == 0 || early.WinRate() >= 60.0) && (late.runs == 0 || late.WinRate() >= 30.0),
+            fmt::format("levels 1–60 {}, 61–120 {}, latest win at {:.0f} s", Percent(early.WinRate()),
+                        Percent(late.WinRate()), latestWin)};
+}
+
+BalanceSheet::Target BalanceSheet::DefenseLevelsTarget() const {
+    std::string name = "Defense levels end by surviving the waves (every win, and no battle left at the cap)";
+    std::int32_t runs = 0;
+    std::int32_t wins = 0;
+    std::int32_t bad = 0;
+    for (const BalanceRecord& r : records_) {
+        if (r.mode != "Defense") continue;
+        ++runs;
+        if (r.Won()) ++wins;
+        if ((r.Won() && r.end != "waves_survived") || r.end == "cap_reached") ++bad;
+    }
+    if (runs == 0) return NotMeasured(std::move(name));
+    return {std::move(name), bad == 0, fmt::format("{} battles, {} won, {} ended otherwise", runs, wins, bad)};
+}
+
+BalanceSheet::Target BalanceSheet::BossLevelsTarget() const {
+    std::string name = "Boss levels need the boss beaten (every win brought the boss on and killed it)";
+    std::int32_t wins = 0;
+    std::int32_t bad = 0;
+    std::int32_t runs = 0;
+    for (const BalanceRecord& r : records_) {
+        if (r.mode != "Boss") continue;
+        ++runs;
+        if (!r.Won()) continue;
+        ++wins;
+        const auto boss = r.madeEnemy.find("Boss");
+        if (r.end != "boss_beaten" || boss == r.madeEnemy.end() || boss->second < 1) ++bad;
+    }
+    if (runs == 0) return NotMeasured(std::move(name));
+    return {std::move(name), bad == 0, fmt::format("{} battles, {} won, {} without a boss", runs, wins, bad)};
+}
+
+BalanceSheet::KindPurchases BalanceSheet::ModelPurchases() const {
+    const std::map<std::string, std::int32_t> purchases = Purchases("model");
+    KindPurchases kinds;
+    for (const auto& [kind, count] : purchases) kinds.total += count;
+    for (std::string_view kind : kBuyable) {
+        const auto found = purchases.find(std::string(kind));
+        const std::int32_t count = found == purchases.end() ? 0 : found->second;
+        if (count == 0) kinds.unbought.emplace_back(kind);
+        const double share = kinds.total == 0 ? 0.0 : 100.0 * count / kinds.total;
+        if (share > kinds.largestShare) {
+            kinds.largestShare = share;
+            kinds.largest = kind;
         }
     }
-    return targets;
+    return kinds;
+}
+
+BalanceSheet::Target BalanceSheet::KindsBoughtTarget() const {
+    std::string name = "every kind the player can unlock is bought (progress model)";
+    const KindPurchases kinds = ModelPurchases();
+    if (kinds.total == 0) return NotMeasured(std::move(name));
+    std::string missing;
+    for (const std::string& kind : kinds.unbought) missing += (missing.empty() ? "" : ", ") + kind;
+    return {std::move(name), kinds.unbought.empty(),
+            kinds.unbought.empty() ? "all six bought" : "never bought: " + missing};
+}
+
+BalanceSheet::Target BalanceSheet::KindShareTarget() const {
+    std::string name = "no kind is more than 60 % of the purchases (progress model)";
+    const KindPurchases kinds = ModelPurchases();
+    if (kinds.total == 0) return NotMeasured(std::move(name));
+    return {std::move(name), kinds.largestShare <= 60.0,
+            fmt::format("largest: {} {:.0f} % of {}", kinds.largest, kinds.largestShare, kinds.total)};
+}
+
+BalanceSheet::Target BalanceSheet::UpgradesTarget() const {
+    std::string name = "upgrades change outcomes: the max-upgrade win rate is at least 10 points above the "
+                       "progress model's";
+    const Summary model = RangeSummary("model", 1, kLevels);
+    const Summary max = RangeSummary("max", 1, kLevels);
+    if (model.runs == 0 || max.runs == 0) return NotMeasured(std::move(name));
+    return {std::move(name), max.WinRate() >= model.WinRate() + 10.0,
+            fmt::format("max {} against model {}", Percent(max.WinRate()), Percent(model.WinRate()))};
 }
 
 std::string BalanceSheet::Markdown(const Header& header, std::string_view notes) const {

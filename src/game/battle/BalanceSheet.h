@@ -127,9 +127,34 @@ public:
     std::string Markdown(const Header& header, std::string_view notes) const;
 
 private:
+    // What the progress model's battles bought of the buyable kinds.
+    struct KindPurchases {
+        std::int32_t total = 0;
+        std::vector<std::string> unbought;
+        std::string largest;
+        double largestShare = 0.0;
+    };
+
     template <typename Keep>
     Summary Summarise(Keep keep) const;
     std::vector<std::string> UpgradeChoices() const;
+
+    // One function a target, in the order of the report.
+    static Target NotMeasured(std::string name);
+    Target FirstLevelsTarget() const;
+    // Every band of `upgrades` that starts at or before `lastLevel` wins at least `floor` percent.
+    Target BandFloorTarget(std::string name, std::string_view upgrades, std::int32_t lastLevel, double floor) const;
+    Target LowLevelsTarget() const;
+    Target RiseTarget() const;
+    Target EnemyArmyTarget() const;
+    Target DualLengthTarget() const;
+    Target TimeLevelsTarget() const;
+    Target DefenseLevelsTarget() const;
+    Target BossLevelsTarget() const;
+    KindPurchases ModelPurchases() const;
+    Target KindsBoughtTarget() const;
+    Target KindShareTarget() const;
+    Target UpgradesTarget() const;
 
     std::vector<BalanceRecord> records_;
 };

@@ -27,6 +27,13 @@ public:
 
     template <class T>
     T* GetComponent() const;
+    // The sibling of class T that this component cannot work without: a std::logic_error
+    // naming the object, the missing class and this component's class when there is none.
+    template <class T>
+    T& RequireComponent() const;
+    // Checks all the siblings at once, so that the error names every one that is missing.
+    template <class... T>
+    void RequireComponents() const;
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -72,6 +79,19 @@ namespace platform {
 template <class T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();
+}
+
+template <class T>
+T& Component::RequireComponent() const {
+    if (T* t = GetComponent<T>()) return *t;
+    gameObject_->ThrowMissing({&typeid(T)}, this);
+}
+
+template <class... T>
+void Component::RequireComponents() const {
+    std::vector<const std::type_info*> missing;
+    ((GetComponent<T>() ? void() : missing.push_back(&typeid(T))), ...);
+    if (!missing.empty()) gameObject_->ThrowMissing(missing, this);
 }
 
 }  // namespace platform

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "platform/core/ClassName.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
@@ -44,6 +48,14 @@ GameObject* GameObject::Create(std::string name, Scene& scene) {
     scene.roots_.push_back(std::move(owned));
     object->RefreshLifecycle();
     return object;
+}
+
+void GameObject::ThrowMissing(const std::vector<const std::type_info*>& missing, const Component* requester) const {
+    std::string names;
+    for (const std::type_info* type : missing) names += (names.empty() ? "" : ", ") + ClassName(*type);
+    if (!requester) throw std::logic_error(fmt::format("\"{}\" has no {}", name_, names));
+    throw std::logic_error(
+        fmt::format("\"{}\" has no {}, which its {} needs", name_, names, ClassName(typeid(*requester))));
 }
 
 bool GameObject::activeInHierarchy() const {

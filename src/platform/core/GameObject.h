@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,10 @@ public:
     // First component of class T (or derived from it); null when there is none.
     template <class T>
     T* GetComponent() const;
+    // The component of class T that the caller cannot work without: a std::logic_error naming
+    // this object and the class when there is none.
+    template <class T>
+    T& RequireComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
     // Self first, then children depth-first; inactive objects only when asked.
@@ -83,6 +88,8 @@ private:
     void RefreshComponent(Component& component);
     int SiblingIndex();
     void MoveToSiblingIndex(int index);
+    // `requester`, when given, is named as the component that needed the missing ones.
+    [[noreturn]] void ThrowMissing(const std::vector<const std::type_info*>& missing, const Component* requester) const;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
@@ -111,6 +118,12 @@ T* GameObject::GetComponent() const {
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     }
     return nullptr;
+}
+
+template <class T>
+T& GameObject::RequireComponent() const {
+    if (T* t = GetComponent<T>()) return *t;
+    ThrowMissing({&typeid(T)}, nullptr);
 }
 
 template <class T>

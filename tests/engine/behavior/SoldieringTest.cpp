@@ -296,7 +296,7 @@ TEST_F(SoldieringTest, NamesWhatTheObjectLacks) {
         unit.gameObject().AddComponent<Soldiering>();
         FAIL() << "a Soldiering without a Soldier was accepted";
     } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(), "Soldiering on \"Statue\" needs on the same object: Soldier");
+        EXPECT_STREQ(error.what(), "\"Statue\" has no Soldier, which its Soldiering needs");
     }
 }
 

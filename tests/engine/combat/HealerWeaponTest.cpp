@@ -19,7 +19,7 @@ TEST_F(HealerWeaponTest, HandsTheOwnerAHealingShotAtEveryReload) {
     HealerWeapon weapon(WeaponType::Healer, std::make_unique<AutoReloader>(2.0f), std::make_unique<RecordingShooter>(log),
                         healer);
     std::vector<IWeapon::Fire> shots;
-    weapon.SetShootCallback([&](IWeapon::Fire fire) { shots.push_back(std::move(fire)); });
+    weapon.SetAttackCallback([&](IWeapon::Fire fire) { shots.push_back(std::move(fire)); });
     Sword& patient = Spawn<Sword>("Patient", FactionType::Ally);
     weapon.BeginShoot(&patient);
     EXPECT_EQ(healer.EnemyTarget(), &patient);
@@ -27,8 +27,8 @@ TEST_F(HealerWeaponTest, HandsTheOwnerAHealingShotAtEveryReload) {
     for (int i = 0; i < 250; ++i) weapon.Update(kStep);
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_TRUE(log.empty()) << "nothing is sent until the owner fires";
-    EXPECT_LT(weapon.ShootProgress(), 0.1f);
-    EXPECT_FALSE(weapon.ShootIsReady());
+    EXPECT_LT(weapon.Progress(), 0.1f);
+    EXPECT_FALSE(weapon.IsReady());
     shots[0]();
     shots[1]();
     EXPECT_EQ(log, (std::vector<std::string>{"shoot", "shoot"}));

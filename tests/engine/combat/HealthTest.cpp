@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "CombatTestSupport.h"
+#include "engine/combat/Ray.h"
+#include "engine/combat/Shootable.h"
 
 namespace engine::combattest {
 namespace {
@@ -116,6 +121,32 @@ TEST_F(HealthTest, TheBreakingSoundPlaysOncePerTenthLost) {
                 EXPECT_TRUE(audio->played.empty()) << "hit " << i;
             }
             EXPECT_EQ(statueHealth.SoundLabel(), c.labels[i]) << "hit " << i;
+        }
+    }
+}
+
+using RequiredUpdater = CombatTest;
+
+// These once went on without their updater, leaving a unit whose health, weapon or ray never ran.
+TEST_F(RequiredUpdater, AComponentThatRunsOnTheUpdaterNamesItsObjectWhenThereIsNone) {
+    struct Case {
+        const char* expected;
+        std::function<void(platform::GameObject&)> add;
+    };
+    const Case cases[] = {
+        {"\"Lonely\" has no Updater, which its Health needs", [](platform::GameObject& o) { o.AddComponent<Health>(); }},
+        {"\"Lonely\" has no Updater, which its Shootable needs",
+         [](platform::GameObject& o) { o.AddComponent<Shootable>(); }},
+        {"\"Lonely\" has no Updater, which its Ray needs", [](platform::GameObject& o) { o.AddComponent<Ray>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        platform::GameObject* object = platform::GameObject::Create("Lonely", &view->transform());
+        try {
+            c.add(*object);
+            ADD_FAILURE() << "no error";
+        } catch (const std::logic_error& error) {
+            EXPECT_STREQ(error.what(), c.expected);
         }
     }
 }

@@ -344,7 +344,7 @@ TEST_F(MoveTest, NamesWhatTheObjectLacks) {
         object->AddComponent<Move>();
         FAIL() << "a Move without a body was accepted";
     } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(), "Move on \"Bare\" needs on the same object: Rigidbody2D, HasBody");
+        EXPECT_STREQ(error.what(), "\"Bare\" has no Rigidbody2D, HasBody, which its Move needs");
     }
 }
 

@@ -35,7 +35,7 @@ TEST_F(FieldEntitiesTest, TemplatesSetTheEditorValues) {
     platform::GameObject& tower = Build(R"({"name": "Tower", "components": [{"type": "ArcherTower", "isWait": false}]})");
     EXPECT_FALSE(tower.GetComponent<ArcherTower>()->IsWait());
     platform::GameObject& statue = Build(R"({"name": "Statue",
-        "components": [{"type": "Statue", "addGoldText": "Prefabs/Entities/Arrow", "sunBeam": "Beam"}],
+        "components": [{"type": "Updater"}, {"type": "Statue", "addGoldText": "Prefabs/Entities/Arrow", "sunBeam": "Beam"}],
         "children": [{"name": "Beam", "components": [{"type": "ParticleSystem"}]}]})");
     statue.GetComponent<Statue>()->ShowSunBeam();
     EXPECT_TRUE(statue.GetComponent<Statue>()->SunBeam()->isPlaying());

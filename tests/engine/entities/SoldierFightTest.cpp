@@ -280,7 +280,7 @@ TEST_F(SoldierFightTest, ASoldierTemplateWithoutItsPartsIsNamed) {
         world.AddEntity(unit);
         FAIL() << "a soldier without health joined the battle";
     } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(), "soldier \"Unarmed\" needs on the same object: Health, DamageReceiver");
+        EXPECT_STREQ(error.what(), "\"Unarmed\" has no Health, DamageReceiver, which its Sword needs");
     }
 }
 

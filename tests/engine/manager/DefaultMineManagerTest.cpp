@@ -7,6 +7,7 @@
 #include "engine/entities/Mine.h"
 #include "engine/entities/Miner.h"
 #include "engine/manager/DefaultMineManager.h"
+#include "engine/world/Updater.h"
 #include "engine/world/WorldTestSupport.h"
 #include "platform/core/GameObject.h"
 
@@ -19,6 +20,7 @@ protected:
         auto* object = platform::GameObject::Create("Mine", &view->transform());
         object->transform().SetLocalPosition({x, 1.0f, 0.0f});
         auto* heap = platform::GameObject::Create("Gold", &object->transform());
+        object->AddComponent<Updater>();
         Mine* mine = object->AddComponent<Mine>();
         mine->SetGold(&heap->transform());
         mine->SetMaxGold(gold);

@@ -74,7 +74,9 @@ protected:
         object->AddComponent<Boostable>();
         control = object->AddComponent<BoosterControl>();
         world.AddEntity(*control);
-        statueHealth = platform::GameObject::Create("Statue", &view->transform())->AddComponent<Health>();
+        platform::GameObject* statue = platform::GameObject::Create("Statue", &view->transform());
+        statue->AddComponent<Updater>();
+        statueHealth = statue->AddComponent<Health>();
     }
     ~BoosterBattleTest() override { game::ServiceLocator::Clear(); }
 

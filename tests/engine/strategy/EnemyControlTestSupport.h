@@ -137,8 +137,8 @@ protected:
     // A statue of `faction` with `fraction` of its 1000 health left.
     Health& PlaceStatue(FactionType faction, float fraction) {
         platform::GameObject* object = platform::GameObject::Create("Statue", &view->transform());
-        auto* statue = object->AddComponent<engine::Statue>();
         object->AddComponent<Updater>();
+        auto* statue = object->AddComponent<engine::Statue>();
         object->AddComponent<FactionComponent>()->SetFaction(faction);
         auto* health = object->AddComponent<Health>();
         health->SetMaxHealth(1000.0f);

@@ -17,6 +17,7 @@
 #include "engine/entities/Soldier.h"
 #include "engine/strategy/EntityCreator.h"
 #include "engine/strategy/EntityProvider.h"
+#include "engine/world/Updater.h"
 #include "engine/world/WorldTestSupport.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/ComponentRegistry.h"
@@ -99,6 +100,7 @@ TEST_F(EntityProviderTest, ConfiguresAnEntityOfTheBattleTemplateInPlace) {
     auto* entity = statue->AddComponent<ProducedEntity>();
     entity->SetType(EntityType::Statue);
     statue->AddComponent<FactionComponent>();
+    statue->AddComponent<Updater>();
     auto* health = statue->AddComponent<Health>();
     auto* skin = statue->AddComponent<SkeletalAnimation>();
     skin->SetSkin("statue3");
