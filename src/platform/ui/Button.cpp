@@ -1,7 +1,10 @@
 #include "platform/ui/Button.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/log/Log.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UIHandlers.h"
 
 namespace platform {
 
@@ -13,6 +16,73 @@ bool Button::Click() {
     if (!IsInteractable()) return false;
     onClick.Invoke();
     return true;
+}
+
+Button::State Button::currentState() const {
+    if (!IsInteractable()) return State::Disabled;
+    if (pressed_) return State::Pressed;
+    if (hovered_) return State::Highlighted;
+    return State::Normal;
+}
+
+Image* Button::targetGraphic() const {
+    if (targetGraphic_.block()) return targetGraphic_.Get();
+    return GetComponent<Image>();
+}
+
+void Button::ApplyLook() const {
+    if (transition_ == ButtonTransition::None) return;
+    Image* image = targetGraphic();
+    if (!image) return;
+    const State state = currentState();
+    if (transition_ == ButtonTransition::ColorTint) {
+        switch (state) {
+            case State::Normal:
+                image->SetStateTint(normalColor);
+                break;
+            case State::Highlighted:
+                image->SetStateTint(highlightedColor);
+                break;
+            case State::Pressed:
+                image->SetStateTint(pressedColor);
+                break;
+            case State::Disabled:
+                image->SetStateTint(disabledColor);
+                break;
+        }
+        return;
+    }
+    switch (state) {
+        case State::Normal:
+            image->SetOverrideSprite({});
+            break;
+        case State::Highlighted:
+            image->SetOverrideSprite(highlightedSprite);
+            break;
+        case State::Pressed:
+            image->SetOverrideSprite(pressedSprite);
+            break;
+        case State::Disabled:
+            image->SetOverrideSprite(disabledSprite);
+            break;
+    }
+}
+
+void Button::Awake() {
+    if (onClickHandler_.empty()) return;
+    std::string why;
+    if (auto handler = UIHandlers::Instance().Bind(gameObject(), onClickHandler_, why)) {
+        onClick.AddListener(std::move(handler));
+    } else {
+        Log::Error().error("button \"{}\": {}", gameObject().name(), why);
+    }
+}
+
+void Button::OnDisable() {
+    // A hidden button is neither under a pointer nor held by one when it comes back.
+    hovered_ = false;
+    pressed_ = false;
+    ApplyLook();
 }
 
 }  // namespace platform

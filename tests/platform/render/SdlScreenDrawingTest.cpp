@@ -13,6 +13,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -218,6 +219,49 @@ TEST_F(ScreenRenderTest, CanvasOrderAndGroupsDecideWhatShows) {
     EXPECT_TRUE(Near(Pixel(130, 50), {128, 128, 128, 255}, 4));
     EXPECT_TRUE(Near(Pixel(170, 50), kBlack));
     EXPECT_TRUE(Near(Pixel(10, 10), kBlack));
+}
+
+TEST_F(ScreenRenderTest, AMaskClipsWhatLiesBelowItToItsRect) {
+    struct Case {
+        const char* label;
+        float panelWidth;
+        bool nested;  // a second mask over the right half of the panel's middle
+        bool radial;  // the child is drawn as triangles, not as a quad
+        int x0, x1;   // lit columns of row 50
+    };
+    // The panel is centred, 40 high: pixels [30, 70) vertically. The child is 180 x 80.
+    for (const Case c : {Case{"clipped to the panel", 100, false, false, 50, 150},
+                         Case{"a panel of no width shows nothing", 0, false, false, 0, 0},
+                         Case{"masks nest", 100, true, false, 100, 150},
+                         Case{"triangles are clipped too", 100, false, true, 50, 150}}) {
+        GameObject& canvas = MakeCanvas();
+        Image& panel = MakeGraphic<Image>(canvas, {c.panelWidth, 40});
+        panel.SetColor({0, 0, 0, 0});
+        panel.gameObject().AddComponent<RectMask>();
+        GameObject* holder = &panel.gameObject();
+        if (c.nested) {
+            Image& inner = MakeGraphic<Image>(*holder, {50, 200}, {25, 0});
+            inner.SetColor({0, 0, 0, 0});
+            inner.gameObject().AddComponent<RectMask>();
+            holder = &inner.gameObject();
+        }
+        Image& child = MakeGraphic<Image>(*holder, {180, 80});
+        child.SetColor(Color::green());
+        if (c.radial) {
+            child.SetType(ImageType::Filled);
+            child.SetFillMethod(FillMethod::Radial);
+            child.SetFillAmount(0.99f);
+        }
+        Render();
+        const Lit lit = CountLit(c.x0, 30, c.x1, 70);
+        EXPECT_EQ(lit.outside, 0) << c.label;
+        if (c.x1 > c.x0) {
+            EXPECT_GT(lit.inside, (c.x1 - c.x0) * 40 * 9 / 10) << c.label;
+        } else {
+            EXPECT_EQ(lit.inside, 0) << c.label;
+        }
+        engine.DestroyImmediate(&canvas);
+    }
 }
 
 class TextRenderTest : public ScreenRenderTest {
