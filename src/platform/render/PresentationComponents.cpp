@@ -149,6 +149,8 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
         .Field("fontSize", &Text::SetFontSize)
         .Field("color", &Text::SetColor)
         .Enum("alignment", &Text::SetAlignment, AnchorNames())
+        .Enum("horizontalOverflow", &Text::SetHorizontalOverflow,
+              {{"Overflow", HorizontalWrapMode::Overflow}, {"Wrap", HorizontalWrapMode::Wrap}})
         .Field("raycastTarget", &Text::SetRaycastTarget);
     registry.Register<InputField>("InputField")
         .Field("text", &InputField::SetText)

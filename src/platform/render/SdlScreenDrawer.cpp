@@ -219,10 +219,18 @@ void SdlScreenDrawer::Draw(const Text& text, float groupAlpha) {
 
     std::array<const SdlImage*, 64> lines{};
     size_t count = 0;
-    for (size_t start = 0; start <= content.size() && count < lines.size();) {
-        const size_t end = std::min(content.find('\n', start), content.size());
-        lines[count++] = texts_.Line(text.font(), pixelSize, std::string_view(content).substr(start, end - start));
-        start = end + 1;
+    if (text.horizontalOverflow() == HorizontalWrapMode::Wrap) {
+        // Wrapped where the canvas-unit layout breaks, so what is drawn is what FitsRect measured.
+        for (const std::string& line : text.Lines()) {
+            if (count == lines.size()) break;
+            lines[count++] = texts_.Line(text.font(), pixelSize, line);
+        }
+    } else {
+        for (size_t start = 0; start <= content.size() && count < lines.size();) {
+            const size_t end = std::min(content.find('\n', start), content.size());
+            lines[count++] = texts_.Line(text.font(), pixelSize, std::string_view(content).substr(start, end - start));
+            start = end + 1;
+        }
     }
     const int alignment = static_cast<int>(text.alignment());
     const float column = static_cast<float>(alignment % 3) * 0.5f;

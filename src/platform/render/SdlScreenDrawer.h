@@ -26,7 +26,8 @@ struct SdlImage;
 // the side fillOrigin names or swept round the centre (radial) from fillOrigin, clockwise or not.
 // An Image without a picture is a plain rect of its colour.
 //
-// Text: lines at the Text's alignment inside its rect, one font pixel per canvas unit; no wrapping.
+// Text: lines at the Text's alignment inside its rect, one font pixel per canvas unit, wrapped to
+// the rect's width when the Text wraps.
 class SdlScreenDrawer final {
 public:
     SdlScreenDrawer(SdlPainter& painter, SdlTextureCache& pictures, SdlTextCache& texts);

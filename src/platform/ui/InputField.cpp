@@ -17,24 +17,6 @@ Ref<InputField>& Focused() {
     return focused;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
 // `text` re-encoded without control characters, at most `limit` characters (0: all).
@@ -44,7 +26,7 @@ std::string Cleaned(std::string_view text, size_t limit) {
     for (char32_t c : TextLayout::Decode(text)) {
         if (IsControl(c)) continue;
         if (limit > 0 && count == limit) break;
-        AppendUtf8(out, c);
+        out += TextLayout::Encode(std::u32string_view(&c, 1));
         ++count;
     }
     return out;

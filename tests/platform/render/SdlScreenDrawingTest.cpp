@@ -312,6 +312,32 @@ TEST_F(TextRenderTest, TextIsDrawnInsideItsRectWhereItsAlignmentPutsIt) {
     }
 }
 
+TEST_F(TextRenderTest, WrappedTextStaysInsideItsRectAtEachAlignment) {
+    // The rect is 80 x 90: pixels [60, 140) x [5, 95); one line of this text is some 200 wide.
+    struct Case {
+        TextAnchor alignment;
+        double meanX;  // roughly where the lit pixels sit
+    };
+    for (const Case c : {Case{TextAnchor::UpperLeft, 90}, Case{TextAnchor::UpperCenter, 100},
+                         Case{TextAnchor::UpperRight, 110}}) {
+        GameObject& canvas = MakeCanvas();
+        Text& text = MakeGraphic<Text>(canvas, {80, 90});
+        text.SetText("Wonder War is a war of wonders");
+        text.SetFontSize(14);
+        text.SetColor(Color::white());
+        text.SetAlignment(c.alignment);
+        text.SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+        EXPECT_GE(text.Lines().size(), 3u);
+        Render();
+        const Lit lit = CountLit(60, 5, 140, 95);
+        EXPECT_GT(lit.inside, 100) << int(c.alignment);
+        EXPECT_EQ(lit.outside, 0) << int(c.alignment);
+        EXPECT_NEAR(lit.meanX, c.meanX, 9) << int(c.alignment);
+        EXPECT_GT(lit.meanY, 20) << "more than the first line is drawn";
+        engine.DestroyImmediate(&canvas);
+    }
+}
+
 TEST_F(TextRenderTest, WorldTextSitsAtItsAnchorInTheWorld) {
     GameObject* gold = GameObject::Create("Gold");
     gold->transform().SetPosition({0, 0, 0});
