@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include <array>
+
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/ui/CanvasGroup.h"
@@ -34,37 +36,14 @@ void Button::ApplyLook() const {
     if (transition_ == ButtonTransition::None) return;
     Image* image = targetGraphic();
     if (!image) return;
-    const State state = currentState();
+    const auto index = static_cast<size_t>(currentState());
     if (transition_ == ButtonTransition::ColorTint) {
-        switch (state) {
-            case State::Normal:
-                image->SetStateTint(normalColor);
-                break;
-            case State::Highlighted:
-                image->SetStateTint(highlightedColor);
-                break;
-            case State::Pressed:
-                image->SetStateTint(pressedColor);
-                break;
-            case State::Disabled:
-                image->SetStateTint(disabledColor);
-                break;
-        }
-        return;
-    }
-    switch (state) {
-        case State::Normal:
-            image->SetOverrideSprite({});
-            break;
-        case State::Highlighted:
-            image->SetOverrideSprite(highlightedSprite);
-            break;
-        case State::Pressed:
-            image->SetOverrideSprite(pressedSprite);
-            break;
-        case State::Disabled:
-            image->SetOverrideSprite(disabledSprite);
-            break;
+        const std::array<const Color*, 4> colors{&normalColor, &highlightedColor, &pressedColor, &disabledColor};
+        image->SetStateTint(*colors[index]);
+    } else {
+        static const std::string kOwn;
+        const std::array<const std::string*, 4> sprites{&kOwn, &highlightedSprite, &pressedSprite, &disabledSprite};
+        image->SetOverrideSprite(*sprites[index]);
     }
 }
 

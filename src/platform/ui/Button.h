@@ -29,6 +29,7 @@ enum class ButtonTransition {
 // the button wakes: templates name their handlers instead of screens wiring buttons in code.
 class Button final : public Component {
 public:
+    // In this order, which the looks follow.
     enum class State { Normal, Highlighted, Pressed, Disabled };
 
     ButtonClickedEvent onClick;
