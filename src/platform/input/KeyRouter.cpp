@@ -12,9 +12,9 @@ KeyRouter& KeyRouter::Instance() {
     return router;
 }
 
-KeyRouter::HandlerId KeyRouter::Push(const Component& owner, Handler handler) {
+KeyRouter::HandlerId KeyRouter::Push(Component& owner, Handler handler) {
     if (!handler) return 0;
-    entries_.push_back({++nextId_, Ref<Component>(const_cast<Component*>(&owner)), std::move(handler)});
+    entries_.push_back({++nextId_, Ref<Component>(&owner), std::move(handler)});
     return nextId_;
 }
 

@@ -24,7 +24,7 @@ public:
     static KeyRouter& Instance();
 
     // Returns an id for Remove; an empty handler is not added (id 0).
-    HandlerId Push(const Component& owner, Handler handler);
+    HandlerId Push(Component& owner, Handler handler);
     // Does nothing for an id that is not (or no longer) there.
     void Remove(HandlerId id);
     void SetFallback(Handler handler) { fallback_ = std::move(handler); }
