@@ -37,6 +37,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/input/KeyRouter.h"
 #include "platform/input/SdlInput.h"
 #include "platform/log/Log.h"
 #include "platform/math/Random.h"
@@ -117,6 +118,12 @@ int PlayWindowed(platform::SdlWindow& window, const Settings& settings) {
     engine.SetRenderBackend(&window.renderBackend());
     engine.SetAudioBackend(&audio);
     platform::SdlInput input(&window);
+    // Below every screen: Esc leaves the game when no screen or dialog takes it.
+    platform::KeyRouter::Instance().SetFallback([&input](platform::KeyCode key) {
+        if (key != platform::KeyCode::Escape) return false;
+        input.RequestQuit();
+        return true;
+    });
 
     StartServices(settings);
     StartAudio(engine);
@@ -159,6 +166,7 @@ int PlayWindowed(platform::SdlWindow& window, const Settings& settings) {
         }
         if (!session.Finished()) fmt::print("Level {}: left after {:.0f} s of battle\n", session.Level(), session.BattleTime());
     }
+    platform::KeyRouter::Instance().Clear();
     engine.SetRenderBackend(nullptr);
     engine.SetAudioBackend(nullptr);
     game::ServiceLocator::Clear();

@@ -6,8 +6,10 @@
 #include <SDL.h>
 
 #include "platform/input/Input.h"
+#include "platform/input/KeyRouter.h"
 #include "platform/log/Log.h"
 #include "platform/render/SdlWindow.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Screen.h"
 
 namespace platform {
@@ -113,8 +115,27 @@ Vector2 SdlInput::FromNormalized(float x, float y) {
 void SdlInput::Pump() {
     Input::BeginFrame();
     if (!eventsStarted_) return;
+    // The platform's own text entry (an on-screen keyboard, an input method window) is up
+    // only while a field takes text.
+    const bool typing = InputField::focused() != nullptr;
+    if (window_ && typing != typing_) {
+        if (typing) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
+    typing_ = typing;
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
+}
+
+void SdlInput::Paste(InputField& field) {
+    if (!SDL_HasClipboardText()) return;
+    char* text = SDL_GetClipboardText();
+    if (!text) return;
+    field.Insert(text);
+    SDL_free(text);
 }
 
 void SdlInput::Handle(const SDL_Event& event) {
@@ -133,17 +154,39 @@ void SdlInput::Handle(const SDL_Event& event) {
         case SDL_KEYDOWN: {
             const KeyCode key = KeyOf(event.key.keysym.sym);
             Input::PressKey(key);
-            if (event.key.repeat == 0) {
-                if (key == KeyCode::Escape && escapeQuits_) quitRequested_ = true;
-                if (key == KeyCode::F11 && window_) window_->ToggleFullscreen();
+            if (event.key.repeat == 0 && key == KeyCode::F11 && window_) {
+                window_->ToggleFullscreen();
+                break;
             }
+            if (InputField* field = InputField::focused()) {
+                // Typing goes to the field, held keys repeating; no screen sees those keys.
+                const bool paste = (key == KeyCode::V && (event.key.keysym.mod & KMOD_CTRL) != 0) ||
+                                   (event.key.keysym.sym == SDLK_INSERT && (event.key.keysym.mod & KMOD_SHIFT) != 0);
+                if (paste) {
+                    Paste(*field);
+                } else {
+                    field->HandleKey(key);
+                }
+                break;
+            }
+            if (event.key.repeat == 0 && key != KeyCode::None) KeyRouter::Instance().Route(key);
             break;
         }
+        case SDL_TEXTINPUT:
+            if (InputField* field = InputField::focused()) field->Insert(event.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            if (InputField* field = InputField::focused()) field->SetComposition(event.edit.text);
+            break;
         case SDL_KEYUP:
             Input::ReleaseKey(KeyOf(event.key.keysym.sym));
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.which != SDL_TOUCH_MOUSEID) Input::MoveMouse(FromWindow(event.motion.x, event.motion.y));
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                const Vector2 at = FromWindow(event.motion.x, event.motion.y);
+                Input::MoveMouse(at);
+                clicks_.Hover(at);
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {

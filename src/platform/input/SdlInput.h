@@ -7,12 +7,15 @@
 
 namespace platform {
 
+class InputField;
 class SdlWindow;
 
 // Takes SDL's events once a frame and feeds them to Input; the game loop calls Pump before each
-// Engine::Frame. Left mouse button and finger presses also go to the UI (UIClickRouter). A
-// window's close button or Esc asks to quit; F11 switches the window between fullscreen and
-// windowed. Mouse events SDL makes up from touches are dropped, as the touches themselves arrive.
+// Engine::Frame. Left mouse button and finger presses also go to the UI (UIClickRouter). Typed
+// text and keys go to the focused InputField when there is one (Ctrl+V or Shift+Insert pastes);
+// otherwise each key press goes to the KeyRouter, where the screen on top decides what it does
+// (Esc included). A window's close button asks to quit; F11 switches the window between
+// fullscreen and windowed. Mouse events SDL makes up from touches are dropped, as the touches themselves arrive.
 //
 // Positions become screen pixels from the lower left: SDL reports them in the window's logical
 // size (its letterbox taken off), which is the Screen's size.
@@ -30,18 +33,19 @@ public:
     void Handle(const SDL_Event& event);
 
     bool quitRequested() const { return quitRequested_; }
+    // What a key handler that decides to leave the program calls.
+    void RequestQuit() { quitRequested_ = true; }
     void ClearQuitRequest() { quitRequested_ = false; }
-    // Whether Esc asks to quit (it does unless told otherwise).
-    void SetEscapeQuits(bool value) { escapeQuits_ = value; }
 
 private:
     static Vector2 FromWindow(int x, int y);
     static Vector2 FromNormalized(float x, float y);
+    static void Paste(InputField& field);
 
     SdlWindow* window_ = nullptr;
     bool eventsStarted_ = false;
     bool quitRequested_ = false;
-    bool escapeQuits_ = true;
+    bool typing_ = false;
     UIClickRouter clicks_;
 };
 

@@ -20,6 +20,8 @@ struct Color {
     static constexpr Color yellow() { return {1, 0.92f, 0.016f, 1}; }
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    // Channel by channel, as a tint darkens what it is laid over.
+    constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr bool operator==(const Color&) const = default;
 };
 

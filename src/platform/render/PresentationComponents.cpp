@@ -20,6 +20,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -147,8 +149,31 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
         .Field("fontSize", &Text::SetFontSize)
         .Field("color", &Text::SetColor)
         .Enum("alignment", &Text::SetAlignment, AnchorNames())
+        .Enum("horizontalOverflow", &Text::SetHorizontalOverflow,
+              {{"Overflow", HorizontalWrapMode::Overflow}, {"Wrap", HorizontalWrapMode::Wrap}})
         .Field("raycastTarget", &Text::SetRaycastTarget);
-    registry.Register<Button>("Button").Field("interactable", &Button::SetInteractable);
+    registry.Register<InputField>("InputField")
+        .Field("text", &InputField::SetText)
+        .Field("characterLimit", &InputField::SetCharacterLimit)
+        .Field("interactable", &InputField::SetInteractable)
+        .Field("textComponent", &InputField::textComponent)
+        .Field("placeholder", &InputField::placeholder);
+    registry.Register<RectMask>("RectMask").Field("enabled", &RectMask::SetEnabled);
+    registry.Register<Button>("Button")
+        .Field("interactable", &Button::SetInteractable)
+        .Field("onClick", &Button::SetOnClickHandler)
+        .Enum("transition", &Button::SetTransition,
+              {{"None", ButtonTransition::None},
+               {"ColorTint", ButtonTransition::ColorTint},
+               {"SpriteSwap", ButtonTransition::SpriteSwap}})
+        .Field("targetGraphic", &Button::SetTargetGraphic)
+        .Field("normalColor", &Button::normalColor)
+        .Field("highlightedColor", &Button::highlightedColor)
+        .Field("pressedColor", &Button::pressedColor)
+        .Field("disabledColor", &Button::disabledColor)
+        .Field("highlightedSprite", &Button::highlightedSprite)
+        .Field("pressedSprite", &Button::pressedSprite)
+        .Field("disabledSprite", &Button::disabledSprite);
     registry.Register<RatioFitter>("RatioFitter")
         .Enum("aspectMode", &RatioFitter::SetAspectMode,
               {{"None", RatioFitMode::None},

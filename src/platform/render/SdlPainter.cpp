@@ -202,6 +202,15 @@ void SdlPainter::EndFrame() {
     stats_.preparedBytes = bytes;
 }
 
+void SdlPainter::SetClip(const SDL_Rect* clip) {
+    if (!clip && !clipped_) return;
+    clipped_ = clip != nullptr;
+    clip_ = clip ? *clip : SDL_Rect{};
+    // SDL queues the clip with its draws, so what it has pending keeps the clip it was given.
+    if (clipped_ && (clip_.w <= 0 || clip_.h <= 0)) return;  // nothing is drawn; SDL need not know
+    SDL_RenderSetClipRect(renderer_, clip);
+}
+
 bool SdlPainter::Visible(const std::array<SDL_FPoint, 4>& corners) const {
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const SDL_FPoint& p : corners) {
@@ -209,6 +218,11 @@ bool SdlPainter::Visible(const std::array<SDL_FPoint, 4>& corners) const {
         maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
+    }
+    if (clipped_ && (maxX < static_cast<float>(clip_.x) || minX > static_cast<float>(clip_.x + clip_.w) ||
+                     maxY < static_cast<float>(clip_.y) || minY > static_cast<float>(clip_.y + clip_.h) ||
+                     clip_.w <= 0 || clip_.h <= 0)) {
+        return false;
     }
     // NaN corners (a degenerate transform) fail every comparison and are dropped here too.
     return maxX >= 0.0f && minX <= static_cast<float>(outputWidth_) && maxY >= 0.0f &&
@@ -351,10 +365,16 @@ const SdlPainter::Prepared* SdlPainter::FindOrPrepare(const SdlImage& image, con
 }
 
 void SdlPainter::Blend(const Band& band, int x, int y) {
-    const int x0 = std::max(0, x);
-    const int y0 = std::max(0, y);
-    const int x1 = std::min(target_->w, x + band.at.w);
-    const int y1 = std::min(target_->h, y + band.at.h);
+    int x0 = std::max(0, x);
+    int y0 = std::max(0, y);
+    int x1 = std::min(target_->w, x + band.at.w);
+    int y1 = std::min(target_->h, y + band.at.h);
+    if (clipped_) {
+        x0 = std::max(x0, clip_.x);
+        y0 = std::max(y0, clip_.y);
+        x1 = std::min(x1, clip_.x + clip_.w);
+        y1 = std::min(y1, clip_.y + clip_.h);
+    }
     if (x0 >= x1 || y0 >= y1) return;
     const int width = x1 - x0;
     for (int row = y0; row < y1; ++row) {
@@ -414,7 +434,7 @@ void SdlPainter::RenderGeometry(SDL_Texture* texture, const SDL_Vertex* vertices
 
 void SdlPainter::DrawTriangles(const SdlImage* image, const std::vector<SDL_Vertex>& vertices,
                                const std::vector<int>& indices) {
-    if (vertices.empty() || indices.empty()) return;
+    if (vertices.empty() || indices.empty() || (clipped_ && (clip_.w <= 0 || clip_.h <= 0))) return;
     ++stats_.geometryDraws;
     SDL_Texture* texture = image ? image->texture : nullptr;
     if (texture) {

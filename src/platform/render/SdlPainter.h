@@ -56,6 +56,10 @@ public:
     // Lets go of prepared copies beyond the memory budget, least recently used first.
     void EndFrame();
 
+    // Limits every later draw to `clip` (output pixels), or lifts the limit (null). A clip of no
+    // size draws nothing at all.
+    void SetClip(const SDL_Rect* clip);
+
     void DrawQuad(const SdlImage& image, const SDL_FRect& source, const std::array<SDL_FPoint, 4>& corners, Color tint);
     // Vertices in output pixels with texture coordinates as fractions of the image (or of nothing
     // for an untextured list); blended.
@@ -112,6 +116,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
     SDL_Surface* target_ = nullptr;
+    bool clipped_ = false;
+    SDL_Rect clip_{};
     bool sdlPending_ = false;
     int outputWidth_ = 0;
     int outputHeight_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/render/SdlRenderer.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -26,6 +27,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 
@@ -121,8 +123,9 @@ void SdlRenderer::Render(Engine& engine) {
 
     worldItems_.clear();
     screenItems_.clear();
+    clips_.clear();
     for (Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
-        for (const auto& root : scene->roots()) Collect(*root, nullptr);
+        for (const auto& root : scene->roots()) Collect(*root, nullptr, -1);
     }
     if (camera) DrawWorld(engine, width, height);
     DrawScreen(width, height);
@@ -136,10 +139,18 @@ void SdlRenderer::Render(Engine& engine) {
     }
 }
 
-void SdlRenderer::Collect(GameObject& object, const Canvas* canvas) {
+void SdlRenderer::Collect(GameObject& object, const Canvas* canvas, int clip) {
     if (!object.activeSelf()) return;
     if (!canvas) {
         if (const auto* own = object.GetComponent<Canvas>(); own && own->enabled()) canvas = own;
+    }
+    if (canvas) {
+        // Only screen UI is clipped, so the world's objects never look for masks.
+        const std::optional<Rect> outer = clip >= 0 ? std::optional<Rect>(clips_[static_cast<size_t>(clip)]) : std::nullopt;
+        if (const std::optional<Rect> narrowed = RectMask::Narrow(object, outer); narrowed != outer) {
+            clips_.push_back(*narrowed);
+            clip = static_cast<int>(clips_.size()) - 1;
+        }
     }
     for (const auto& owned : object.components()) {
         Component* c = owned.get();
@@ -166,12 +177,12 @@ void SdlRenderer::Collect(GameObject& object, const Canvas* canvas) {
                 worldItems_.push_back({c, Kind::WorldText, text->sortingOrder(), object.transform().position().z});
             }
         } else if (canvas && type == typeid(Image)) {
-            screenItems_.push_back({c, Kind::Image, canvas->sortingOrder(), 0.0f});
+            screenItems_.push_back({c, Kind::Image, canvas->sortingOrder(), 0.0f, clip});
         } else if (canvas && type == typeid(Text)) {
-            screenItems_.push_back({c, Kind::Text, canvas->sortingOrder(), 0.0f});
+            screenItems_.push_back({c, Kind::Text, canvas->sortingOrder(), 0.0f, clip});
         }
     }
-    for (const auto& child : object.children()) Collect(*child, canvas);
+    for (const auto& child : object.children()) Collect(*child, canvas, clip);
 }
 
 void SdlRenderer::DrawWorld(Engine& engine, int width, int height) {
@@ -220,12 +231,14 @@ void SdlRenderer::DrawScreen(int width, int height) {
     for (const Item& item : screenItems_) {
         const float alpha = CanvasGroup::EffectiveAlpha(item.component->gameObject());
         if (!(alpha > 0.0f)) continue;
+        screen_->SetClip(item.clip >= 0 ? &clips_[static_cast<size_t>(item.clip)] : nullptr);
         if (item.kind == Kind::Image) {
             screen_->Draw(*static_cast<const Image*>(item.component), alpha);
         } else {
             screen_->Draw(*static_cast<const Text*>(item.component), alpha);
         }
     }
+    screen_->SetClip(nullptr);
 }
 
 SDL_Color SdlRenderer::PixelAt(int x, int y) const {

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "platform/math/Rect.h"
 #include "platform/render/IRenderBackend.h"
 #include "platform/render/SdlPainter.h"
 
@@ -29,7 +30,8 @@ class SdlWorldDrawer;
 // Depth is the world z of the object: a larger z is further back and drawn earlier, so giving
 // lower units a smaller z puts them in front. Then the screen UI: Images and Texts under an
 // enabled root Canvas, canvases in order of sortingOrder (the outermost canvas counts, as it does
-// for presses), each in hierarchy order. How each is drawn: SdlWorldDrawer, SdlScreenDrawer.
+// for presses), each in hierarchy order, clipped by the RectMasks above them. How each is drawn:
+// SdlWorldDrawer, SdlScreenDrawer.
 //
 // The output is the renderer's logical size when it has one (a window letterboxes that), else its
 // whole target; the world and the UI are stretched over it from the camera's view and the Screen.
@@ -72,10 +74,11 @@ private:
         Kind kind = Kind::Sprite;
         int order = 0;
         float depth = 0.0f;
+        int clip = -1;  // index into clips_, -1 for none
     };
 
     SdlRenderer(SDL_Surface* surface, SDL_Renderer* renderer);
-    void Collect(GameObject& object, const Canvas* canvas);
+    void Collect(GameObject& object, const Canvas* canvas, int clip);
     void DrawWorld(Engine& engine, int width, int height);
     void DrawScreen(int width, int height);
 
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<SdlScreenDrawer> screen_;
     std::vector<Item> worldItems_;
     std::vector<Item> screenItems_;
+    std::vector<Rect> clips_;  // screen pixels, of the RectMasks met this frame
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
+#include "platform/math/Rect.h"
 #include "platform/render/SdlImage.h"
 #include "platform/render/SdlPainter.h"
 #include "platform/render/SdlTextCache.h"
@@ -49,6 +50,24 @@ void SdlScreenDrawer::Begin(float scaleX, float scaleY, float outputHeight) {
     outputHeight_ = outputHeight;
 }
 
+void SdlScreenDrawer::SetClip(const Rect* screenRect) {
+    if (!screenRect) {
+        if (clipped_) painter_.SetClip(nullptr);
+        clipped_ = false;
+        return;
+    }
+    // Whole output pixels whose centres lie inside the rect.
+    const int left = static_cast<int>(std::lround(screenRect->x * scaleX_));
+    const int right = static_cast<int>(std::lround((screenRect->x + screenRect->width) * scaleX_));
+    const int top = static_cast<int>(std::lround(outputHeight_ - (screenRect->y + screenRect->height) * scaleY_));
+    const int bottom = static_cast<int>(std::lround(outputHeight_ - screenRect->y * scaleY_));
+    const SDL_Rect clip{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    if (clipped_ && clip.x == clip_.x && clip.y == clip_.y && clip.w == clip_.w && clip.h == clip_.h) return;
+    clipped_ = true;
+    clip_ = clip;
+    painter_.SetClip(&clip_);
+}
+
 SDL_FRect SdlScreenDrawer::OutputRectOf(const RectTransform& rect) const {
     const Rect r = rect.worldRect();
     return {r.x * scaleX_, outputHeight_ - (r.y + r.height) * scaleY_, r.width * scaleX_, r.height * scaleY_};
@@ -62,14 +81,15 @@ void SdlScreenDrawer::Quad(const SdlImage& picture, const SDL_FRect& source, con
 void SdlScreenDrawer::Draw(const Image& image, float groupAlpha) {
     const auto* rectTransform = image.GetComponent<RectTransform>();
     if (!rectTransform) return;
-    Color tint = image.color();
+    Color tint = image.drawnColor();
     tint.a *= groupAlpha;
     if (!(tint.a > 0.0f)) return;
-    const SdlImage& picture = image.sprite().empty() ? pictures_.white() : pictures_.Picture(image.sprite());
+    const std::string& sprite = image.drawnSprite();
+    const SdlImage& picture = sprite.empty() ? pictures_.white() : pictures_.Picture(sprite);
     SDL_FRect rect = OutputRectOf(*rectTransform);
     if (!(rect.w > 0.0f && rect.h > 0.0f)) return;
 
-    if (image.preserveAspect() && image.type() != ImageType::Sliced && !image.sprite().empty()) {
+    if (image.preserveAspect() && image.type() != ImageType::Sliced && !sprite.empty()) {
         const float aspect = static_cast<float>(picture.width) / static_cast<float>(picture.height);
         const float fitted = std::min(rect.w, rect.h * aspect);
         const SDL_FRect fit{rect.x + (rect.w - fitted) * 0.5f, rect.y + (rect.h - fitted / aspect) * 0.5f, fitted,
@@ -199,10 +219,18 @@ void SdlScreenDrawer::Draw(const Text& text, float groupAlpha) {
 
     std::array<const SdlImage*, 64> lines{};
     size_t count = 0;
-    for (size_t start = 0; start <= content.size() && count < lines.size();) {
-        const size_t end = std::min(content.find('\n', start), content.size());
-        lines[count++] = texts_.Line(text.font(), pixelSize, std::string_view(content).substr(start, end - start));
-        start = end + 1;
+    if (text.horizontalOverflow() == HorizontalWrapMode::Wrap) {
+        // Wrapped where the canvas-unit layout breaks, so what is drawn is what FitsRect measured.
+        for (const std::string& line : text.Lines()) {
+            if (count == lines.size()) break;
+            lines[count++] = texts_.Line(text.font(), pixelSize, line);
+        }
+    } else {
+        for (size_t start = 0; start <= content.size() && count < lines.size();) {
+            const size_t end = std::min(content.find('\n', start), content.size());
+            lines[count++] = texts_.Line(text.font(), pixelSize, std::string_view(content).substr(start, end - start));
+            start = end + 1;
+        }
     }
     const int alignment = static_cast<int>(text.alignment());
     const float column = static_cast<float>(alignment % 3) * 0.5f;

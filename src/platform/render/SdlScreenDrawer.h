@@ -13,6 +13,7 @@ class SdlPainter;
 class SdlTextCache;
 class SdlTextureCache;
 class Text;
+struct Rect;
 struct SdlImage;
 
 // Draws screen UI: Images and Texts in their RectTransform's rect (under a root canvas that rect
@@ -25,13 +26,17 @@ struct SdlImage;
 // the side fillOrigin names or swept round the centre (radial) from fillOrigin, clockwise or not.
 // An Image without a picture is a plain rect of its colour.
 //
-// Text: lines at the Text's alignment inside its rect, one font pixel per canvas unit; no wrapping.
+// Text: lines at the Text's alignment inside its rect, one font pixel per canvas unit, wrapped to
+// the rect's width when the Text wraps.
 class SdlScreenDrawer final {
 public:
     SdlScreenDrawer(SdlPainter& painter, SdlTextureCache& pictures, SdlTextCache& texts);
 
     // Output pixels per screen pixel, and the output's height (screen y runs up, output y down).
     void Begin(float scaleX, float scaleY, float outputHeight);
+
+    // Clips later draws to `screenRect` (screen pixels), or lifts the clip (null).
+    void SetClip(const Rect* screenRect);
 
     void Draw(const Image& image, float groupAlpha);
     void Draw(const Text& text, float groupAlpha);
@@ -50,6 +55,8 @@ private:
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
     float outputHeight_ = 0.0f;
+    bool clipped_ = false;
+    SDL_Rect clip_{};
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

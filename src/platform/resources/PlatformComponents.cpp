@@ -31,6 +31,9 @@ void RegisterPlatformComponents() {
     registry.MarkResourceField("Animator", "controller", ResourceKind::Animator);
     registry.MarkResourceField("SpriteRenderer", "sprite", ResourceKind::Picture);
     registry.MarkResourceField("Image", "sprite", ResourceKind::Picture);
+    for (const char* field : {"highlightedSprite", "pressedSprite", "disabledSprite"}) {
+        registry.MarkResourceField("Button", field, ResourceKind::Picture);
+    }
     registry.MarkResourceField("TextMesh", "font", ResourceKind::Font);
     registry.MarkResourceField("Text", "font", ResourceKind::Font);
 }

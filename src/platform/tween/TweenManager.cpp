@@ -7,6 +7,8 @@
 #include "platform/tween/SequenceTweener.h"
 #include "platform/tween/ShakeTweener.h"
 #include "platform/tween/TimerTweener.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform {
 
@@ -51,6 +53,26 @@ Tween TweenManager::Scale(Transform& transform, Vector3 end, float duration) {
 
 Tween TweenManager::Scale(Transform& transform, float end, float duration) {
     return Scale(transform, Vector3{end, end, end}, duration);
+}
+
+Tween TweenManager::Fade(CanvasGroup& group, float end, float duration) {
+    return To(group, &CanvasGroup::alpha, &CanvasGroup::SetAlpha, end, duration);
+}
+
+Tween TweenManager::Size(RectTransform& rect, Vector2 end, float duration) {
+    return To(rect, &RectTransform::sizeDelta, &RectTransform::SetSizeDelta, end, duration);
+}
+
+Tween TweenManager::Width(RectTransform& rect, float end, float duration) {
+    RectTransform* target = &rect;
+    Tween tween = To([target] { return target->sizeDelta().x; },
+                     [target](float x) { target->SetSizeDelta({x, target->sizeDelta().y}); }, end, duration);
+    tween.tweener()->SetTarget(Ref<Object>(target));
+    return tween;
+}
+
+Tween TweenManager::AnchorMove(RectTransform& rect, Vector2 end, float duration) {
+    return To(rect, &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition, end, duration);
 }
 
 Tween TweenManager::RotateLocal(Transform& transform, Vector3 end, float duration) {

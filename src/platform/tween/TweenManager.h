@@ -17,6 +17,8 @@
 
 namespace platform {
 
+class CanvasGroup;
+class RectTransform;
 class Transform;
 
 // Runs every tween, sequence and one-shot timer of the engine, once per frame, after the
@@ -79,6 +81,14 @@ public:
     Tween Path(Transform& transform, std::vector<Vector3> points, float duration, bool local = false);
     // Shakes the local position by up to `strength` units, `vibrato` moves per second.
     Tween Shake(Transform& transform, float duration, float strength, int vibrato = 10);
+
+    // Screen UI shortcuts; each dies with its component. Fade tweens a canvas group's alpha,
+    // Size a rect's sizeDelta, Width only its x, AnchorMove its anchoredPosition. Scale with the
+    // Transform shortcut.
+    Tween Fade(CanvasGroup& group, float end, float duration);
+    Tween Size(RectTransform& rect, Vector2 end, float duration);
+    Tween Width(RectTransform& rect, float end, float duration);
+    Tween AnchorMove(RectTransform& rect, Vector2 end, float duration);
 
     // Runs `callback` once, `seconds` from now on the scaled clock (unless the default is
     // unscaled), in the first update at which the summed deltas reach `seconds`. It never runs

@@ -42,6 +42,16 @@ public:
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool value) { raycastTarget_ = value; }
 
+    // What a Button (or anything showing a state) lays over the image: a tint multiplied into
+    // its colour, and a picture shown instead of its own (empty: its own).
+    Color stateTint() const { return stateTint_; }
+    void SetStateTint(Color tint) { stateTint_ = tint; }
+    const std::string& overrideSprite() const { return overrideSprite_; }
+    void SetOverrideSprite(std::string path) { overrideSprite_ = std::move(path); }
+    // What is drawn: the colour under the state tint, and the override picture if any.
+    Color drawnColor() const { return color_ * stateTint_; }
+    const std::string& drawnSprite() const { return overrideSprite_.empty() ? sprite_ : overrideSprite_; }
+
     // The picture's size in pixels when its file is found, else empty.
     std::optional<Vector2> pictureSize() const;
 
@@ -55,6 +65,8 @@ private:
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
     bool raycastTarget_ = true;
+    Color stateTint_ = Color::white();
+    std::string overrideSprite_;
 };
 
 }  // namespace platform

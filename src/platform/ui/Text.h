@@ -3,9 +3,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
+#include "platform/ui/HorizontalWrapMode.h"
 #include "platform/ui/TextAnchor.h"
 
 namespace platform {
@@ -29,6 +31,8 @@ public:
     void SetColor(Color color) { color_ = color; }
     TextAnchor alignment() const { return alignment_; }
     void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { horizontalOverflow_ = mode; }
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool value) { raycastTarget_ = value; }
 
@@ -39,12 +43,19 @@ public:
     // Sum of the glyph advances of `text` in this text's font and size.
     float WidthOf(std::string_view text) const;
 
+    // The lines as drawn: broken at '\n', and to the width of the rect when wrapping.
+    std::vector<std::string> Lines() const;
+    // Whether the laid-out lines fit inside the RectTransform's rect, neither wider nor taller
+    // (a text without a RectTransform has no rect to fit and does not).
+    bool FitsRect() const;
+
 private:
     std::string text_;
     std::string font_;
     int fontSize_ = kDefaultFontSize;
     Color color_ = Color::black();
     TextAnchor alignment_ = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Overflow;
     bool raycastTarget_ = true;
 };
 

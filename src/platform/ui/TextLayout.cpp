@@ -54,6 +54,72 @@ std::u32string TextLayout::Decode(std::string_view utf8) {
     return out;
 }
 
+std::string TextLayout::Encode(std::u32string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t c : text) {
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> TextLayout::Lines(std::string_view utf8, std::string_view font, int size, float maxWidth) {
+    std::vector<std::string> lines;
+    if (utf8.empty()) return lines;
+    FontLibrary& fonts = FontLibrary::Instance();
+    const std::u32string text = Decode(utf8);
+    std::u32string line;
+    float width = 0.0f;
+    size_t lastSpace = std::u32string::npos;  // in `line`
+    auto finish = [&] {
+        lines.push_back(Encode(line));
+        line.clear();
+        width = 0.0f;
+        lastSpace = std::u32string::npos;
+    };
+    for (char32_t c : text) {
+        if (c == U'\n') {
+            finish();
+            continue;
+        }
+        const float advance = fonts.Advance(font, size, c);
+        if (maxWidth > 0.0f && !line.empty() && width + advance > maxWidth) {
+            if (c == U' ') {
+                finish();  // the space that would not fit ends the line
+                continue;
+            }
+            if (lastSpace != std::u32string::npos) {
+                std::u32string rest = line.substr(lastSpace + 1);
+                line.resize(lastSpace);
+                finish();
+                line = std::move(rest);
+                for (char32_t r : line) width += fonts.Advance(font, size, r);
+            } else {
+                finish();
+            }
+        }
+        if (c == U' ') lastSpace = line.size();
+        line.push_back(c);
+        width += advance;
+    }
+    finish();
+    return lines;
+}
+
 float TextLayout::Width(std::string_view utf8, std::string_view font, int size) {
     float width = 0.0f;
     FontLibrary& fonts = FontLibrary::Instance();

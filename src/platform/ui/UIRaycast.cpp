@@ -1,6 +1,7 @@
 #include "platform/ui/UIRaycast.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -32,10 +34,15 @@ struct Hit {
     int order = 0;
 };
 
-void Visit(GameObject& object, const Canvas* canvas, Vector2 point, Hit& best) {
+void Visit(GameObject& object, const Canvas* canvas, std::optional<Rect> clip, Vector2 point, Hit& best) {
     if (!object.activeInHierarchy()) return;
     if (!canvas) {
         if (const auto* own = object.GetComponent<Canvas>(); own && own->isActiveAndEnabled()) canvas = own;
+    }
+    if (canvas) {
+        clip = RectMask::Narrow(object, clip);
+        // Nothing under a mask is pressed outside it.
+        if (clip && !clip->ContainsExclusive(point)) return;
     }
     if (canvas && TakesPresses(object)) {
         const auto* rect = object.GetComponent<RectTransform>();
@@ -45,7 +52,7 @@ void Visit(GameObject& object, const Canvas* canvas, Vector2 point, Hit& best) {
             best = {&object, canvas->sortingOrder()};
         }
     }
-    for (const auto& child : object.children()) Visit(*child, canvas, point, best);
+    for (const auto& child : object.children()) Visit(*child, canvas, clip, point, best);
 }
 
 }  // namespace
@@ -54,7 +61,7 @@ GameObject* UIRaycast::Raycast(Vector2 screenPoint) {
     Engine& engine = Engine::Current();
     Hit best;
     for (Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
-        for (const auto& root : scene->roots()) Visit(*root, nullptr, screenPoint, best);
+        for (const auto& root : scene->roots()) Visit(*root, nullptr, std::nullopt, screenPoint, best);
     }
     return best.object;
 }

@@ -8,7 +8,7 @@ class GameObject;
 
 // What a press on the screen lands on, for the input backend. Presses are taken by enabled
 // Images and Texts marked raycastTarget, with a RectTransform, under a root Canvas, in active
-// objects whose canvas groups block raycasts. The topmost is the one drawn last: the highest
+// objects whose canvas groups block raycasts, inside the RectMasks above them. The topmost is the one drawn last: the highest
 // canvas sorting order, then the latest in hierarchy order (active scene, then persistent one).
 class UIRaycast {
 public:

@@ -6,11 +6,14 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyRouter.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/PresentationTestSupport.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/RectTransform.h"
 
 using namespace platform;
@@ -27,6 +30,7 @@ protected:
     }
     void TearDown() override {
         Input::Reset();
+        KeyRouter::Instance().Clear();
         PresentationTest::TearDown();
     }
 
@@ -67,6 +71,19 @@ protected:
     void Frame(const std::vector<SDL_Event>& events) {
         Input::BeginFrame();
         for (const SDL_Event& e : events) input.Handle(e);
+    }
+
+    static SDL_Event Typed(const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
+        return e;
+    }
+    static SDL_Event Composing(const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTEDITING;
+        SDL_strlcpy(e.edit.text, text, sizeof(e.edit.text));
+        return e;
     }
 
     SdlInput input;
@@ -148,15 +165,9 @@ TEST_F(SdlInputTest, FingersGoThroughTheirPhases) {
     EXPECT_THROW(Input::GetTouch(1), std::out_of_range);
 }
 
-TEST_F(SdlInputTest, ClosingTheWindowOrEscapeAsksToQuitAndLosingFocusLetsGo) {
-    Frame({Key(SDL_KEYDOWN, SDLK_SPACE)});
-    EXPECT_FALSE(input.quitRequested());
-    Frame({Key(SDL_KEYDOWN, SDLK_ESCAPE)});
-    EXPECT_TRUE(input.quitRequested());
-    input.ClearQuitRequest();
-    input.SetEscapeQuits(false);
-    Frame({Key(SDL_KEYUP, SDLK_ESCAPE), Key(SDL_KEYDOWN, SDLK_ESCAPE)});
-    EXPECT_FALSE(input.quitRequested());
+TEST_F(SdlInputTest, ClosingTheWindowAsksToQuitAndLosingFocusLetsGo) {
+    Frame({Key(SDL_KEYDOWN, SDLK_SPACE), Key(SDL_KEYDOWN, SDLK_ESCAPE)});
+    EXPECT_FALSE(input.quitRequested()) << "Esc is the screens' to decide";
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
 
     SDL_Event focus{};
@@ -192,10 +203,12 @@ protected:
         GameObject* play = GameObject::Create("Play", &canvas->transform());
         play->AddComponent<RectTransform>()->SetSizeDelta({200, 100});
         play->AddComponent<Image>();
-        play->AddComponent<platform::Button>()->onClick.AddListener([this] { ++clicks; });
+        button = play->AddComponent<platform::Button>();
+        button->onClick.AddListener([this] { ++clicks; });
         Step(1);
     }
     int clicks = 0;
+    platform::Button* button = nullptr;
 };
 
 TEST_F(UIClickTest, APressAndReleaseOnAButtonClicksIt) {
@@ -230,6 +243,202 @@ TEST_F(UIClickTest, APressAndReleaseOnAButtonClicksIt) {
         Frame(c.release);
         EXPECT_EQ(clicks, c.clicks) << c.label;
     }
+}
+
+// Keys go to the screen on top first; what no screen takes reaches the program's fallback.
+TEST_F(SdlInputTest, KeyPressesGoToTheTopScreenFirst) {
+    GameObject* battle = GameObject::Create("Battle");
+    GameObject* dialog = GameObject::Create("Dialog");
+    auto* battleOwner = battle->AddComponent<Canvas>();
+    auto* dialogOwner = dialog->AddComponent<Canvas>();
+    std::vector<std::string> heard;
+    KeyRouter& router = KeyRouter::Instance();
+    router.SetFallback([&](KeyCode key) {
+        heard.push_back("program");
+        if (key == KeyCode::Escape) input.RequestQuit();
+        return true;
+    });
+    router.Push(*battleOwner, [&](KeyCode key) {
+        heard.push_back("battle");
+        return key == KeyCode::P;
+    });
+    const KeyRouter::HandlerId dialogId = router.Push(*dialogOwner, [&](KeyCode key) {
+        heard.push_back("dialog");
+        return key == KeyCode::Escape;
+    });
+
+    struct Case {
+        const char* label;
+        std::function<void()> before;
+        SDL_Event key;
+        std::vector<std::string> heard;
+        bool quits;
+    };
+    const std::vector<Case> cases{
+        {"the dialog takes Esc", [] {}, Key(SDL_KEYDOWN, SDLK_ESCAPE), {"dialog"}, false},
+        {"a key the dialog passes", [] {}, Key(SDL_KEYDOWN, SDLK_p), {"dialog", "battle"}, false},
+        {"a held key repeating is not pressed again", [] {}, Key(SDL_KEYDOWN, SDLK_p, 1), {}, false},
+        {"a hidden dialog is not asked", [&] { dialog->SetActive(false); }, Key(SDL_KEYDOWN, SDLK_ESCAPE),
+         {"battle", "program"}, true},
+        {"a removed handler is not asked", [&] { dialog->SetActive(true); router.Remove(dialogId); },
+         Key(SDL_KEYDOWN, SDLK_ESCAPE), {"battle", "program"}, true},
+        {"a destroyed owner's handler is dropped", [&] { engine.DestroyImmediate(battle); },
+         Key(SDL_KEYDOWN, SDLK_ESCAPE), {"program"}, true},
+    };
+    for (const Case& c : cases) {
+        c.before();
+        heard.clear();
+        input.ClearQuitRequest();
+        Frame({Key(SDL_KEYUP, c.key.key.keysym.sym), c.key});
+        EXPECT_EQ(heard, c.heard) << c.label;
+        EXPECT_EQ(input.quitRequested(), c.quits) << c.label;
+    }
+    EXPECT_EQ(router.handlerCount(), 0u);
+}
+
+class InputFieldTest : public SdlInputTest {
+protected:
+    void SetUp() override {
+        SdlInputTest::SetUp();
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<RectTransform>();
+        canvas->AddComponent<Canvas>();
+        GameObject* object = GameObject::Create("Name", &canvas->transform());
+        object->AddComponent<RectTransform>()->SetSizeDelta({200, 100});  // SDL pixels 540..740 x 310..410
+        object->AddComponent<Image>();
+        field = object->AddComponent<InputField>();
+        GameObject* shown = GameObject::Create("Text", &object->transform());
+        shown->AddComponent<RectTransform>();
+        field->textComponent = shown->AddComponent<Text>();
+        field->onValueChanged = [this](const std::string& text) { changes.push_back(text); };
+        field->onSubmit = [this](const std::string& text) { submitted = text; };
+        KeyRouter::Instance().SetFallback([this](KeyCode key) {
+            routed.push_back(key);
+            return true;
+        });
+        Step(1);
+    }
+    void Click(int x, int y) {
+        Frame({Button(SDL_MOUSEBUTTONDOWN, x, y)});
+        Frame({Button(SDL_MOUSEBUTTONUP, x, y)});
+    }
+    static SDL_Event Ctrl(SDL_Keycode sym) {
+        SDL_Event e = Key(SDL_KEYDOWN, sym);
+        e.key.keysym.mod = KMOD_LCTRL;
+        return e;
+    }
+
+    InputField* field = nullptr;
+    std::vector<std::string> changes;
+    std::string submitted;
+    std::vector<KeyCode> routed;
+};
+
+TEST_F(InputFieldTest, AFocusedFieldTakesTypingAndKeys) {
+    Frame({Typed("a"), Key(SDL_KEYDOWN, SDLK_a)});
+    EXPECT_EQ(field->text(), "") << "unfocused, typing goes nowhere";
+    EXPECT_EQ(routed, std::vector<KeyCode>{KeyCode::A});
+
+    Click(600, 350);
+    ASSERT_TRUE(field->isFocused());
+    routed.clear();
+    Frame({Typed("W"), Typed("ö"), Composing("日"), Key(SDL_KEYDOWN, SDLK_p)});
+    EXPECT_EQ(field->text(), "Wö");
+    EXPECT_EQ(field->composition(), "日");
+    Step(1);
+    EXPECT_EQ(field->textComponent->text(), "Wö日") << "the composition shows after the text";
+    Frame({Typed("日本"), Key(SDL_KEYDOWN, SDLK_BACKSPACE), Key(SDL_KEYDOWN, SDLK_BACKSPACE, 1)});
+    EXPECT_EQ(field->text(), "Wö") << "Backspace removes whole characters, held ones repeat";
+    EXPECT_EQ(field->composition(), "");
+    Frame({Key(SDL_KEYDOWN, SDLK_RETURN)});
+    EXPECT_EQ(submitted, "Wö");
+    EXPECT_TRUE(routed.empty()) << "no screen hears keys typed into a field";
+    EXPECT_EQ(changes, (std::vector<std::string>{"W", "Wö", "Wö日本", "Wö日", "Wö"}));
+
+    Click(100, 100);
+    EXPECT_FALSE(field->isFocused()) << "a press elsewhere takes the focus away";
+    Click(600, 350);
+    Frame({Key(SDL_KEYDOWN, SDLK_ESCAPE)});
+    EXPECT_FALSE(field->isFocused()) << "Esc gives the focus up";
+    EXPECT_TRUE(routed.empty());
+}
+
+TEST_F(InputFieldTest, TheLimitCountsCharactersAndControlCharactersAreDropped) {
+    field->SetCharacterLimit(4);
+    ASSERT_TRUE(field->Focus());
+    EXPECT_TRUE(field->Insert("ab\n\tc"));
+    EXPECT_EQ(field->text(), "abc");
+    EXPECT_TRUE(field->Insert("éxyz"));
+    EXPECT_EQ(field->text(), "abcé");
+    EXPECT_FALSE(field->Insert("q"));
+    field->SetText("12345678");
+    EXPECT_EQ(field->text(), "1234");
+    field->SetCharacterLimit(2);
+    EXPECT_EQ(field->text(), "12");
+    EXPECT_THROW(field->SetCharacterLimit(-1), std::invalid_argument);
+
+    field->SetInteractable(false);
+    field->Blur();
+    EXPECT_FALSE(field->Focus());
+}
+
+TEST_F(InputFieldTest, PasteInsertsTheClipboardUpToTheLimit) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no clipboard without a video driver";
+    const bool set = SDL_SetClipboardText("pasted text") == 0;
+    if (!set) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        GTEST_SKIP() << "this video driver has no clipboard";
+    }
+    field->SetCharacterLimit(6);
+    Click(600, 350);
+    Frame({Ctrl(SDLK_v)});
+    EXPECT_EQ(field->text(), "pasted");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A button shows its state on its image: hovered, held, and disabled.
+TEST_F(UIClickTest, AButtonShowsWhetherItIsHoveredHeldOrDisabled) {
+    auto* image = button->GetComponent<Image>();
+    button->highlightedColor = {0.9f, 0.9f, 0.9f, 1};
+    struct Case {
+        const char* label;
+        std::vector<SDL_Event> events;
+        platform::Button::State state;
+        Color tint;
+    };
+    const std::vector<Case> cases{
+        {"the mouse away", {Motion(100, 100)}, platform::Button::State::Normal, button->normalColor},
+        {"the mouse over it", {Motion(600, 350)}, platform::Button::State::Highlighted, button->highlightedColor},
+        {"held", {Button(SDL_MOUSEBUTTONDOWN, 600, 350)}, platform::Button::State::Pressed, button->pressedColor},
+        {"let go", {Button(SDL_MOUSEBUTTONUP, 600, 350)}, platform::Button::State::Highlighted,
+         button->highlightedColor},
+        {"moved off", {Motion(10, 10)}, platform::Button::State::Normal, button->normalColor},
+    };
+    for (const Case& c : cases) {
+        Frame(c.events);
+        Step(1);
+        EXPECT_EQ(button->currentState(), c.state) << c.label;
+        EXPECT_EQ(image->stateTint(), c.tint) << c.label;
+    }
+    EXPECT_EQ(clicks, 1);
+
+    button->SetInteractable(false);
+    Frame({Button(SDL_MOUSEBUTTONDOWN, 600, 350)});
+    Frame({Button(SDL_MOUSEBUTTONUP, 600, 350)});
+    Step(1);
+    EXPECT_EQ(clicks, 1) << "a disabled button takes no click";
+    EXPECT_EQ(image->stateTint(), button->disabledColor);
+
+    button->SetInteractable(true);
+    button->SetTransition(ButtonTransition::SpriteSwap);
+    button->pressedSprite = "UI/Pressed";
+    Frame({Button(SDL_MOUSEBUTTONDOWN, 600, 350)});
+    Step(1);
+    EXPECT_EQ(image->drawnSprite(), "UI/Pressed");
+    Frame({Button(SDL_MOUSEBUTTONUP, 100, 100)});
+    Step(1);
+    EXPECT_EQ(image->drawnSprite(), image->sprite()) << "no picture for the state shows its own";
+    EXPECT_EQ(clicks, 1) << "released off the button";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -220,6 +221,49 @@ TEST_F(ScreenRenderTest, CanvasOrderAndGroupsDecideWhatShows) {
     EXPECT_TRUE(Near(Pixel(10, 10), kBlack));
 }
 
+TEST_F(ScreenRenderTest, AMaskClipsWhatLiesBelowItToItsRect) {
+    struct Case {
+        const char* label;
+        float panelWidth;
+        bool nested;  // a second mask over the right half of the panel's middle
+        bool radial;  // the child is drawn as triangles, not as a quad
+        int x0, x1;   // lit columns of row 50
+    };
+    // The panel is centred, 40 high: pixels [30, 70) vertically. The child is 180 x 80.
+    for (const Case c : {Case{"clipped to the panel", 100, false, false, 50, 150},
+                         Case{"a panel of no width shows nothing", 0, false, false, 0, 0},
+                         Case{"masks nest", 100, true, false, 100, 150},
+                         Case{"triangles are clipped too", 100, false, true, 50, 150}}) {
+        GameObject& canvas = MakeCanvas();
+        Image& panel = MakeGraphic<Image>(canvas, {c.panelWidth, 40});
+        panel.SetColor({0, 0, 0, 0});
+        panel.gameObject().AddComponent<RectMask>();
+        GameObject* holder = &panel.gameObject();
+        if (c.nested) {
+            Image& inner = MakeGraphic<Image>(*holder, {50, 200}, {25, 0});
+            inner.SetColor({0, 0, 0, 0});
+            inner.gameObject().AddComponent<RectMask>();
+            holder = &inner.gameObject();
+        }
+        Image& child = MakeGraphic<Image>(*holder, {180, 80});
+        child.SetColor(Color::green());
+        if (c.radial) {
+            child.SetType(ImageType::Filled);
+            child.SetFillMethod(FillMethod::Radial);
+            child.SetFillAmount(0.99f);
+        }
+        Render();
+        const Lit lit = CountLit(c.x0, 30, c.x1, 70);
+        EXPECT_EQ(lit.outside, 0) << c.label;
+        if (c.x1 > c.x0) {
+            EXPECT_GT(lit.inside, (c.x1 - c.x0) * 40 * 9 / 10) << c.label;
+        } else {
+            EXPECT_EQ(lit.inside, 0) << c.label;
+        }
+        engine.DestroyImmediate(&canvas);
+    }
+}
+
 class TextRenderTest : public ScreenRenderTest {
 protected:
     void SetUp() override {
@@ -264,6 +308,32 @@ TEST_F(TextRenderTest, TextIsDrawnInsideItsRectWhereItsAlignmentPutsIt) {
             }
         }
         EXPECT_GT(reddish, 20) << "drawn in its colour";
+        engine.DestroyImmediate(&canvas);
+    }
+}
+
+TEST_F(TextRenderTest, WrappedTextStaysInsideItsRectAtEachAlignment) {
+    // The rect is 80 x 90: pixels [60, 140) x [5, 95); one line of this text is some 200 wide.
+    struct Case {
+        TextAnchor alignment;
+        double meanX;  // roughly where the lit pixels sit
+    };
+    for (const Case c : {Case{TextAnchor::UpperLeft, 90}, Case{TextAnchor::UpperCenter, 100},
+                         Case{TextAnchor::UpperRight, 110}}) {
+        GameObject& canvas = MakeCanvas();
+        Text& text = MakeGraphic<Text>(canvas, {80, 90});
+        text.SetText("Wonder War is a war of wonders");
+        text.SetFontSize(14);
+        text.SetColor(Color::white());
+        text.SetAlignment(c.alignment);
+        text.SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+        EXPECT_GE(text.Lines().size(), 3u);
+        Render();
+        const Lit lit = CountLit(60, 5, 140, 95);
+        EXPECT_GT(lit.inside, 100) << int(c.alignment);
+        EXPECT_EQ(lit.outside, 0) << int(c.alignment);
+        EXPECT_NEAR(lit.meanX, c.meanX, 9) << int(c.alignment);
+        EXPECT_GT(lit.meanY, 20) << "more than the first line is drawn";
         engine.DestroyImmediate(&canvas);
     }
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
@@ -9,6 +12,8 @@
 #include "platform/render/TextMesh.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/NumberFormat.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLayout.h"
 
 using namespace platform;
@@ -80,11 +85,70 @@ TEST_F(TextTest, WithoutTheFontWidthsAreEstimated) {
     EXPECT_FLOAT_EQ(gold->size().x, 3 * FontLibrary::kFallbackAdvance * 20 * 0.05f);
 }
 
+// With the estimated advances every character is 6 units wide at size 10.
+TEST_F(TextTest, WrappingBreaksAtSpacesThenInsideWordsAndAtLineBreaks) {
+    ScopedLogCapture log;
+    FontLibrary::Instance().SetDefaultFontFile(assets_ / "Fonts/Missing.ttf");
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* text;
+        float width;
+        Lines lines;
+    };
+    for (const Case& c : {Case{"aaa bbb ccc", 45, {"aaa bbb", "ccc"}}, Case{"aaa bbb ccc", 0, {"aaa bbb ccc"}},
+                          Case{"aaa bbbbbb", 40, {"aaa", "bbbbbb"}}, Case{"abcdefghij", 30, {"abcde", "fghij"}},
+                          Case{"a\n\nb c", 100, {"a", "", "b c"}}, Case{"\xC3\xA9t\xC3\xA9 x", 20, {"\xC3\xA9t\xC3\xA9", "x"}},
+                          Case{"ab", 1, {"a", "b"}}}) {
+        EXPECT_EQ(TextLayout::Lines(c.text, "", 10, c.width), c.lines) << c.text << " in " << c.width;
+    }
+}
+
+TEST_F(TextTest, TheFitCheckFindsTextThatOverflowsItsRect) {
+    ScopedLogCapture log;
+    FontLibrary::Instance().SetDefaultFontFile(assets_ / "Fonts/Missing.ttf");
+    const float line = FontLibrary::kFallbackLineHeight * 10;
+    struct Case {
+        const char* label;
+        const char* text;
+        HorizontalWrapMode mode;
+        Vector2 size;
+        bool fits;
+    };
+    for (const Case& c : {Case{"one short line", "Resume", HorizontalWrapMode::Overflow, {40, line}, true},
+                          Case{"too wide", "Resume now", HorizontalWrapMode::Overflow, {40, line}, false},
+                          Case{"wrapped onto a second line it has room for", "Resume now", HorizontalWrapMode::Wrap,
+                               {40, 2 * line}, true},
+                          Case{"wrapped, too tall", "Resume now", HorizontalWrapMode::Wrap, {40, line}, false},
+                          Case{"a line break makes it taller", "Gold\nGems", HorizontalWrapMode::Overflow,
+                               {40, line}, false}}) {
+        GameObject* object = GameObject::Create("Label");
+        object->AddComponent<RectTransform>()->SetSizeDelta(c.size);
+        auto* text = object->AddComponent<Text>();
+        text->SetFontSize(10);
+        text->SetText(c.text);
+        text->SetHorizontalOverflow(c.mode);
+        EXPECT_EQ(text->FitsRect(), c.fits) << c.label;
+    }
+    EXPECT_FALSE(MakeText(10).FitsRect()) << "no rect, nothing to fit in";
+}
+
 TEST(TextLayoutTest, DecodesUtf8AndReplacesMalformedBytes) {
     EXPECT_EQ(TextLayout::Decode("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"), (std::u32string{U'a', 0xE9, 0x20AC, 0x1F600}));
     EXPECT_EQ(TextLayout::Decode("\xC3"), (std::u32string{0xFFFD}));          // cut short
     EXPECT_EQ(TextLayout::Decode("\xC0\xAF"), (std::u32string{0xFFFD, 0xFFFD}));  // overlong
     EXPECT_EQ(TextLayout::Decode("\xED\xA0\x80x"), (std::u32string{0xFFFD, 0xFFFD, 0xFFFD, U'x'}));  // surrogate
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NumberFormatTest, WholeNumbersGetThousandsSeparators) {
+    const std::vector<std::pair<std::int64_t, std::string>> cases{
+        {0, "0"},          {7, "7"},           {999, "999"},       {1000, "1,000"},
+        {1234567, "1,234,567"}, {-1500, "-1,500"}, {-999, "-999"},
+        {std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"}};
+    for (const auto& [value, shown] : cases) EXPECT_EQ(platform::NumberFormat::N0(value), shown) << value;
 }
 
 }  // namespace

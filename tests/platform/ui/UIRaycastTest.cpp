@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIRaycast.h"
 
@@ -83,6 +84,39 @@ TEST_F(UIRaycastTest, WhatDoesNotTakePressesLetsThemThrough) {
     over.SetInteractable(false);
     EXPECT_FALSE(UIRaycast::Click({300, 300}));
     EXPECT_EQ(pressed.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIRaycastTest, PressesOutsideAMaskDoNotReachWhatItClips) {
+    Canvas& canvas = MakeCanvas("Canvas", 0);
+    GameObject* panel = GameObject::Create("Panel", &canvas.transform());
+    auto* rect = panel->AddComponent<RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetAnchoredPosition({100, 100});
+    rect->SetSizeDelta({150, 100});  // [100, 250) x [100, 200)
+    panel->AddComponent<RectMask>();
+    Button& outside = MakeButton("Outside", canvas, {0, 0});
+    outside.transform().SetParent(&panel->transform(), false);
+    outside.GetComponent<RectTransform>()->SetAnchoredPosition({200, 150});  // [200, 400) x [200, 300)
+    Button& across = MakeButton("Across", canvas, {0, 0});
+    across.transform().SetParent(&panel->transform(), false);
+    across.GetComponent<RectTransform>()->SetAnchoredPosition({100, 50});  // [100, 300) x [100, 200)
+
+    EXPECT_FALSE(UIRaycast::Click({350, 250}));
+    EXPECT_FALSE(UIRaycast::Click({270, 150}));
+    EXPECT_TRUE(UIRaycast::Click({150, 120}));
+    EXPECT_EQ(pressed, std::vector<std::string>{"Across"});
+
+    rect->SetSizeDelta({0, 100});
+    EXPECT_EQ(UIRaycast::Raycast({100, 120}), nullptr) << "a mask of no width takes in nothing";
+    panel->GetComponent<RectMask>()->SetEnabled(false);
+    EXPECT_TRUE(UIRaycast::Click({350, 250}));
+    EXPECT_EQ(pressed.back(), "Outside");
 }
 
 }  // namespace
