@@ -11,6 +11,7 @@
 #include "engine/combat/Health.h"
 #include "engine/combat/MeleeDamageDealer.h"
 #include "engine/entities/Soldier.h"
+#include "engine/world/Battle.h"
 #include "engine/world/DefaultEntityManager.h"
 #include "engine/world/Updater.h"
 #include "platform/core/Engine.h"
@@ -24,15 +25,23 @@ class Unit final : public Soldier {
     ENGINE_ENTITY_CLASS(Unit, Soldier)
 };
 
-// Two armies of `perSide` units spread over a 100-unit field, registered in one world, each
-// unit with a melee dealer that is matched to the nearest enemy.
-struct Battle {
-    explicit Battle(int perSide)
+BattleSetup Bare(platform::GameObject* view) {
+    BattleSetup setup;
+    setup.view = view;
+    return setup;
+}
+
+// Two armies of `perSide` units spread over a 100-unit field, registered in one battle of
+// only its faction and fight managers, each unit with a melee dealer that is matched to the
+// nearest enemy.
+struct Field {
+    explicit Field(int perSide)
         : view(platform::GameObject::Create("View")),
-          world(view, nullptr, {}, nullptr, nullptr, nullptr, true),
-          allies(world, FactionType::Ally),
-          enemies(world, FactionType::Enemy) {
-        world.SetFightManager(&fight);
+          battle(Bare(view), BattleServices{}),
+          world(battle.World()),
+          allies(battle.Allies()),
+          enemies(battle.Enemies()),
+          fight(battle.Fight()) {
         std::mt19937 rng(12345);
         std::uniform_real_distribution<float> x(-50.0f, 50.0f);
         std::uniform_real_distribution<float> y(-2.0f, 2.0f);
@@ -66,17 +75,18 @@ struct Battle {
 
     platform::Engine engine;
     platform::GameObject* view;
-    DefaultEntityManager world;
-    DefaultFactionManager allies;
-    DefaultFactionManager enemies;
-    DefaultFightManager fight{SoldierState::Fight};
+    engine::Battle battle;
+    DefaultEntityManager& world;
+    DefaultFactionManager& allies;
+    DefaultFactionManager& enemies;
+    DefaultFightManager& fight;
     std::vector<Unit*> units;
     std::vector<MeleeDamageDealer*> dealers;
 };
 
 // What every soldier looking for a target costs: one walk over all faction components.
 void BM_GetNearestEnemyInRange(benchmark::State& state) {
-    Battle battle(static_cast<int>(state.range(0)));
+    Field battle(static_cast<int>(state.range(0)));
     const platform::Vector3 seeker{0.0f, 0.0f, 0.0f};
     for (auto _ : state) benchmark::DoNotOptimize(battle.enemies.GetNearestEnemyInRange(seeker, 3.0f));
     state.SetItemsProcessed(state.iterations() * 2 * state.range(0));
@@ -85,7 +95,7 @@ BENCHMARK(BM_GetNearestEnemyInRange)->Arg(50)->Arg(200)->Arg(500);
 
 // The fighting activity's share of a battle step when every match holds.
 void BM_ProcessFighting(benchmark::State& state) {
-    Battle battle(static_cast<int>(state.range(0)));
+    Field battle(static_cast<int>(state.range(0)));
     for (auto _ : state) battle.fight.ProcessFighting();
     state.counters["receivers"] = static_cast<double>(battle.fight.ReceiverCount());
 }

@@ -79,7 +79,7 @@ IControlManager& CommonBehavior::SideControlManager() {
     }
     const FactionComponent* faction = faction_.Get();
     const bool ally = faction && faction->Faction() == FactionType::Ally;
-    IControlManager* manager = ally ? world->ControlManager() : world->EnemyControlManager();
+    IControlManager* manager = ally ? world->Managers().control : world->Managers().enemyControl;
     if (!manager) {
         throw std::logic_error(fmt::format("\"{}\" asks for its side's command, but the world has no {}",
                                            gameObject().name(), ally ? "ControlManager" : "EnemyControlManager"));

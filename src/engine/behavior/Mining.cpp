@@ -77,7 +77,7 @@ void Mining::Init() {
     controlManager_ = nullptr;
     if (IEntityManager* world = EntityManager()) {
         const bool ally = faction_ && faction_->Faction() == FactionType::Ally;
-        controlManager_ = ally ? world->ControlManager() : world->EnemyControlManager();
+        controlManager_ = ally ? world->Managers().control : world->Managers().enemyControl;
     }
     myMine_.Reset();
     timeDigProgress_ = 0.0f;
@@ -92,7 +92,7 @@ void Mining::LookingForMine() {
     Move* move = move_.Get();
     if (!MyMine()) {
         IEntityManager* world = EntityManager();
-        IMineManager* mines = world ? world->MineManager() : nullptr;
+        IMineManager* mines = world ? world->Managers().mine : nullptr;
         Miner* me = me_.Get();
         if (Mine* mine = mines && me ? mines->GetAvailableMine(*me) : nullptr) {
             SetMyMine(*mine);
@@ -183,9 +183,9 @@ void Mining::ReleaseMyMine() {
 }
 
 void Mining::AddGoldToStore() {
-    FieldSounds::PlayDropGold(transform());
     IEntityManager* world = EntityManager();
-    if (IGoldManager* gold = world ? world->GoldManager() : nullptr) {
+    FieldSounds::PlayDropGold(BattleServices::Of(world, "Mining").Audio(), transform());
+    if (IGoldManager* gold = world ? world->Managers().gold : nullptr) {
         gold->Spawn(faction_ ? faction_->Faction() : FactionType::Unknown, currentGolds_);
     }
     currentGolds_ = 0;
@@ -198,10 +198,12 @@ void Mining::Digging(float delta) {
     AnimationWorking();
     if (!(timeDigProgress_ > timeForEachDig_)) return;
     const platform::Ref<Mining> self(this);
+    // Taken now: by the time the sound is due the miner may have left the world.
+    game::AudioManager* audio = &BattleServices::Of(EntityManager(), "Mining").Audio();
     platform::Engine::Current().tweens().DelayedCall(
         timeForEachDig_ * kDigSoundDelay,
-        [self] {
-            if (self) FieldSounds::PlayDigging(self->transform());
+        [self, audio] {
+            if (self) FieldSounds::PlayDigging(*audio, self->transform());
         },
         platform::Ref<platform::Object>(this));
     AddGoldToBag();

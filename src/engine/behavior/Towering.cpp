@@ -137,7 +137,7 @@ bool Towering::FindNearestEnemy() {
     IEntityManager* world = EntityManager();
     const DamageDealer* dealer = dealer_.Get();
     IFactionManager* enemies = nullptr;
-    if (world) enemies = Faction() == FactionType::Ally ? world->EnemyManager() : world->AllyManager();
+    if (world) enemies = Faction() == FactionType::Ally ? world->Managers().enemy : world->Managers().ally;
     enemy_ = enemies && dealer ? enemies->GetNearestEnemyInRange(transform().localPosition(), dealer->Range()) : nullptr;
     return enemy_ != nullptr;
 }
@@ -149,7 +149,7 @@ bool Towering::Fight() {
     if (enemy->IsAlive() && dealer && dealer->IsAlive()) {
         state_ = TowerState::Fight;
         IEntityManager* world = EntityManager();
-        IFightManager* fights = world ? world->FightManager() : nullptr;
+        IFightManager* fights = world ? world->Managers().fight : nullptr;
         if (DamageReceiver* receiver = ReceiverOf(*enemy); fights && receiver) fights->AddNewMatch(*receiver, *dealer);
         Shoot();
     }
@@ -185,7 +185,7 @@ void Towering::StopFighting() {
     }
     if (Entity* enemy = enemy_.Get()) {
         IEntityManager* world = EntityManager();
-        IFightManager* prepare = world ? world->PrepairManager() : nullptr;
+        IFightManager* prepare = world ? world->Managers().prepair : nullptr;
         DamageReceiver* receiver = ReceiverOf(*enemy);
         DamageDealer* dealer = dealer_.Get();
         if (prepare && receiver && dealer) prepare->RemoveMatch(*receiver, *dealer);

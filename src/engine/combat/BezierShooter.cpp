@@ -60,7 +60,7 @@ Entity* BezierShooter::Shoot(Shootable& shootable) {
     world->AddEntity(*arrow);
 
     const Entity* shooter = dealer ? dealer->GetEntity() : shootable.GetEntity();
-    WeaponSounds::PlayAttack(shooter ? shooter->Type() : EntityType::Unknown, arrow->transform());
+    WeaponSounds::PlayAttack(world->Services().Audio(), shooter ? shooter->Type() : EntityType::Unknown, arrow->transform());
 
     const platform::Ref<Entity> shot(arrow);
     flight->Fly(

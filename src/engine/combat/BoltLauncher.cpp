@@ -36,7 +36,7 @@ BoltLauncher::Launch BoltLauncher::LaunchAt(IProvider& provider, Shootable& shoo
     Launch launch{bolt, bolt->BeginShot(), bolt->gameObject().GetComponent<DamageDealer>()};
     world->AddEntity(*bolt);
     const Entity* shooter = shootable.GetEntity();
-    WeaponSounds::PlayAttack(shooter ? shooter->Type() : EntityType::Unknown, bolt->transform());
+    WeaponSounds::PlayAttack(world->Services().Audio(), shooter ? shooter->Type() : EntityType::Unknown, bolt->transform());
     return launch;
 }
 

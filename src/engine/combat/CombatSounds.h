@@ -2,22 +2,26 @@
 
 #include "vocabulary/EntityType.h"
 
+namespace game {
+class AudioManager;
+}
+
 namespace platform {
 class Transform;
 }
 
 namespace engine {
 
-// The sounds of hits and health, each following the object it is played at. Played through
-// the game's audio service, which must be registered.
+// The sounds of hits and health, each following the object it is played at, played through
+// the battle's audio manager.
 class CombatSounds final {
 public:
     CombatSounds() = delete;
 
     // The arrow-hit cue's variant for the kind of entity hit.
-    static void PlayHitByArrow(EntityType hit, platform::Transform& at);
+    static void PlayHitByArrow(game::AudioManager& audio, EntityType hit, platform::Transform& at);
     // A statue cracking.
-    static void PlayBroken(platform::Transform& at);
+    static void PlayBroken(game::AudioManager& audio, platform::Transform& at);
 };
 
 }  // namespace engine

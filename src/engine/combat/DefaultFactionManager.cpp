@@ -47,7 +47,7 @@ std::vector<DamageReceiver*> DefaultFactionManager::GetEnemiesInRange(platform::
 
 Entity* DefaultFactionManager::GetNearestEnemyInRange(platform::Vector3 position, float range) {
     const float reach = range * range;
-    const IFightManager* fights = entityManager_.FightManager();
+    const IFightManager* fights = entityManager_.Managers().fight;
     Entity* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     Entity* crowded = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/combat/CombatSounds.h"
 #include "engine/combat/FactionComponent.h"
 #include "engine/combat/HealthBar.h"
+#include "engine/world/BattleServices.h"
 #include "engine/world/Updater.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
@@ -48,7 +49,7 @@ bool Health::GiveHealth(float health) {
 void Health::SoundBreak() {
     const std::int32_t tenths = TenthsLost();
     if (tenths <= soundLabel_) return;
-    CombatSounds::PlayBroken(transform());
+    CombatSounds::PlayBroken(BattleServices::Of(EntityManager(), "Health").Audio(), transform());
     soundLabel_ = tenths;
 }
 

@@ -42,15 +42,16 @@ Entity* MagicShooter::Shoot(Shootable& shootable) {
     const platform::Ref<Magic> boltRef(&bolt);
     const platform::Ref<DamageDealer> dealer(launch.dealer);
     const std::uint64_t shot = launch.shot;
-    BoltLauncher::BurstAfter(bolt, shot, kDelayExplosion, kBurstSeconds, [boltRef, dealer, shot, destination, faction, damage] {
+    game::AudioManager* audio = &world->Services().Audio();
+    BoltLauncher::BurstAfter(bolt, shot, kDelayExplosion, kBurstSeconds, [boltRef, dealer, shot, destination, faction, damage, audio] {
         Magic* live = boltRef.Get();
-        WeaponSounds::PlayWizardExplosion(live->transform());
+        WeaponSounds::PlayWizardExplosion(*audio, live->transform());
         if (auto* animation = live->gameObject().GetComponent<SkeletalAnimation>()) {
             animation->SetAnimation(ActionAnimation::Magic, false, 1.0f, BoltLauncher::KillOnShot(*live, shot), 0.0f);
         }
         IEntityManager* battle = live->EntityManager();
         if (!battle) return;
-        IFactionManager* others = faction == FactionType::Ally ? battle->EnemyManager() : battle->AllyManager();
+        IFactionManager* others = faction == FactionType::Ally ? battle->Managers().enemy : battle->Managers().ally;
         if (!others) return;
         const std::vector<DamageReceiver*> receivers = others->GetEnemiesInRange(destination, kBlastRange);
         for (DamageReceiver* receiver : receivers) {
@@ -58,7 +59,7 @@ Entity* MagicShooter::Shoot(Shootable& shootable) {
             if (auto* soldier = dynamic_cast<Soldier*>(hit)) {
                 soldier->AnimationFall();
             } else if (hit && hit->Type() == EntityType::Statue) {
-                WeaponSounds::PlayHitStatueByGiant(receiver->transform());
+                WeaponSounds::PlayHitStatueByGiant(*audio, receiver->transform());
             }
         }
         if (DamageDealer* own = dealer.Get()) own->AddReceivers(receivers, damage);

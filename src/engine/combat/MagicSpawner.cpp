@@ -15,13 +15,13 @@ namespace engine {
 
 Entity* MagicSpawner::Spawn(Shootable& shootable) {
     IEntityManager* world = shootable.EntityManager();
-    ILevelManager* level = world ? world->LevelManager() : nullptr;
+    ILevelManager* level = world ? world->Managers().level : nullptr;
     if (!level) {
         throw std::logic_error(
             fmt::format("MagicSpawner: \"{}\" summons outside a battle with a level manager", shootable.gameObject().name()));
     }
     Entity* minion = level->CreateInstantNewSoldier(EntityType::Minion, shootable.GetFaction(), shootable.ShootPositions());
-    if (minion) WeaponSounds::PlaySummonMinion(minion->transform());
+    if (minion) WeaponSounds::PlaySummonMinion(world->Services().Audio(), minion->transform());
     return minion;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/combat/Shootable.h"
 #include "engine/combat/WeaponSounds.h"
+#include "engine/world/BattleServices.h"
 
 namespace engine {
 
@@ -16,7 +17,8 @@ RayWeapon::RayWeapon(WeaponType type, std::unique_ptr<ICaster> caster, Shootable
 bool RayWeapon::BeginShoot(Entity* /*enemyTarget*/) {
     Shootable* shootable = shootable_.Get();
     if (isShooting_ || !shootable) return false;
-    soundLoopIndex_ = WeaponSounds::StartLaserLoop(shootable->transform());
+    loopAudio_ = &BattleServices::Of(shootable->EntityManager(), "RayWeapon").Audio();
+    soundLoopIndex_ = WeaponSounds::StartLaserLoop(*loopAudio_, shootable->transform());
     isShooting_ = true;
     caster_->Begin(*shootable);
     Update(0.0f);
@@ -30,7 +32,7 @@ void RayWeapon::Update(float /*delta*/) {
 
 bool RayWeapon::EndShoot() {
     if (!isShooting_) return false;
-    WeaponSounds::StopLoop(soundLoopIndex_);
+    WeaponSounds::StopLoop(*loopAudio_, soundLoopIndex_);
     soundLoopIndex_ = -1;
     isShooting_ = false;
     caster_->End();

@@ -7,6 +7,10 @@
 #include "engine/combat/IWeapon.h"
 #include "platform/core/Ref.h"
 
+namespace game {
+class AudioManager;
+}
+
 namespace engine {
 
 class Shootable;
@@ -35,6 +39,8 @@ private:
     platform::Ref<Shootable> shootable_;
     bool isShooting_ = false;
     std::int32_t soundLoopIndex_ = -1;
+    // The loop is stopped where it was started, even once the shooter has left the world.
+    game::AudioManager* loopAudio_ = nullptr;
 };
 
 }  // namespace engine

@@ -13,8 +13,6 @@
 #include "engine/world/Entity.h"
 #include "engine/world/IEntityManager.h"
 #include "engine/world/Updater.h"
-#include "services/ServiceLocator.h"
-#include "services/StoreManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Random.h"
 
@@ -51,8 +49,8 @@ Shootable& Shootable::SetWeapon(std::unique_ptr<IWeapon> weapon) {
     return *this;
 }
 
-float Shootable::BonusDamage() {
-    return static_cast<float>(game::ServiceLocator::Resolve<game::StoreManager>().BonusDamage());
+float Shootable::BonusDamage() const {
+    return static_cast<float>(BattleServices::Of(EntityManager(), "Shootable").BonusDamage());
 }
 
 float Shootable::GetDamage() const {
@@ -96,7 +94,7 @@ void Shootable::OnBegin() {
     move_ = gameObject().GetComponent<Move>();
     IEntityManager* world = EntityManager();
     controlManager_ = nullptr;
-    if (world) controlManager_ = GetFaction() == FactionType::Ally ? world->ControlManager() : world->EnemyControlManager();
+    if (world) controlManager_ = GetFaction() == FactionType::Ally ? world->Managers().control : world->Managers().enemyControl;
 }
 
 void Shootable::OnUpdate(float delta) {

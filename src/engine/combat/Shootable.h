@@ -102,7 +102,7 @@ private:
     void ShowBoosterEffect();
     void StopBoosterEffect();
     // The player's flat damage bonus, added for both sides.
-    static float BonusDamage();
+    float BonusDamage() const;
 
     ShootPosition shootPosition_{};
     // Shared so that a weapon stays alive while its own Update runs, even if a callback

@@ -1,32 +1,29 @@
 #include "engine/combat/WeaponSounds.h"
 
 #include "services/AudioManager.h"
-#include "services/ServiceLocator.h"
 
 namespace engine {
 
-namespace {
-
-game::AudioManager& Audio() { return game::ServiceLocator::Resolve<game::AudioManager>(); }
-
-}  // namespace
-
-void WeaponSounds::PlayAttack(EntityType attacker, platform::Transform& at) {
-    Audio().PlaySound(game::Audio::Attack, attacker, &at);
+void WeaponSounds::PlayAttack(game::AudioManager& audio, EntityType attacker, platform::Transform& at) {
+    audio.PlaySound(game::Audio::Attack, attacker, &at);
 }
 
-void WeaponSounds::PlayWizardExplosion(platform::Transform& at) { Audio().PlaySound(game::Audio::WizardExplosion, &at); }
-
-void WeaponSounds::PlayHitStatueByGiant(platform::Transform& at) {
-    Audio().PlaySound(game::Audio::HitStatueByGiant, &at);
+void WeaponSounds::PlayWizardExplosion(game::AudioManager& audio, platform::Transform& at) {
+    audio.PlaySound(game::Audio::WizardExplosion, &at);
 }
 
-void WeaponSounds::PlaySummonMinion(platform::Transform& at) { Audio().PlaySound(game::Audio::SummonMinion, &at); }
-
-std::int32_t WeaponSounds::StartLaserLoop(platform::Transform& at) {
-    return Audio().PlayLoopSound(game::Audio::Laser, &at);
+void WeaponSounds::PlayHitStatueByGiant(game::AudioManager& audio, platform::Transform& at) {
+    audio.PlaySound(game::Audio::HitStatueByGiant, &at);
 }
 
-void WeaponSounds::StopLoop(std::int32_t id) { Audio().StopLoopSound(id); }
+void WeaponSounds::PlaySummonMinion(game::AudioManager& audio, platform::Transform& at) {
+    audio.PlaySound(game::Audio::SummonMinion, &at);
+}
+
+std::int32_t WeaponSounds::StartLaserLoop(game::AudioManager& audio, platform::Transform& at) {
+    return audio.PlayLoopSound(game::Audio::Laser, &at);
+}
+
+void WeaponSounds::StopLoop(game::AudioManager& audio, std::int32_t id) { audio.StopLoopSound(id); }
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 void BossDropper::FallToDieCallback(FactionType faction, IEntityManager* world) {
     if (faction != FactionType::Enemy || !world) return;
-    if (ILevelManager* level = world->LevelManager()) level->LevelCompleted(true);
+    if (ILevelManager* level = world->Managers().level) level->LevelCompleted(true);
 }
 
 }  // namespace engine

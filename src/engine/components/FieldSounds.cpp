@@ -1,20 +1,17 @@
 #include "engine/components/FieldSounds.h"
 
 #include "services/AudioManager.h"
-#include "services/ServiceLocator.h"
 
 namespace engine {
 
-namespace {
-
-void Play(game::Audio audio, platform::Transform& at) {
-    game::ServiceLocator::Resolve<game::AudioManager>().PlaySound(audio, &at);
+void FieldSounds::PlayDigging(game::AudioManager& audio, platform::Transform& at) {
+    audio.PlaySound(game::Audio::Digging, &at);
 }
-
-}  // namespace
-
-void FieldSounds::PlayDigging(platform::Transform& at) { Play(game::Audio::Digging, at); }
-void FieldSounds::PlayDropGold(platform::Transform& at) { Play(game::Audio::DropGold, at); }
-void FieldSounds::PlayStatueFall(platform::Transform& at) { Play(game::Audio::StatueFall, at); }
+void FieldSounds::PlayDropGold(game::AudioManager& audio, platform::Transform& at) {
+    audio.PlaySound(game::Audio::DropGold, &at);
+}
+void FieldSounds::PlayStatueFall(game::AudioManager& audio, platform::Transform& at) {
+    audio.PlaySound(game::Audio::StatueFall, &at);
+}
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 namespace engine {
 
 void StatueBossDropper::FallToDieCallback(FactionType faction, IEntityManager* world) {
-    ILevelManager* level = world ? world->LevelManager() : nullptr;
+    ILevelManager* level = world ? world->Managers().level : nullptr;
     if (!level) return;
     level->EnemyAttack();
     level->CreateBoss(faction);

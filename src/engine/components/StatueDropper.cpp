@@ -7,7 +7,7 @@ namespace engine {
 
 void StatueDropper::FallToDieCallback(FactionType faction, IEntityManager* world) {
     if (!world) return;
-    if (ILevelManager* level = world->LevelManager()) level->LevelCompleted(faction == FactionType::Enemy);
+    if (ILevelManager* level = world->Managers().level) level->LevelCompleted(faction == FactionType::Enemy);
 }
 
 }  // namespace engine

@@ -319,7 +319,7 @@ bool Soldier::Fight() {
     DamageDealer* dealer = Dealer();
     if (target->IsAlive() && dealer && dealer->IsAlive()) {
         if (DamageReceiver* receiver = ReceiverOf(*target)) {
-            IFightManager* fights = World().FightManager();
+            IFightManager* fights = World().Managers().fight;
             if (!fights) {
                 throw std::logic_error(
                     fmt::format("soldier \"{}\" is in a world without a fight manager", gameObject().name()));
@@ -402,12 +402,12 @@ bool Soldier::IsAllySide() {
 
 IFactionManager* Soldier::EnemySideManager() {
     IEntityManager& world = World();
-    return IsAllySide() ? world.EnemyManager() : world.AllyManager();
+    return IsAllySide() ? world.Managers().enemy : world.Managers().ally;
 }
 
 IFactionManager* Soldier::OwnSideManager() {
     IEntityManager& world = World();
-    return IsAllySide() ? world.AllyManager() : world.EnemyManager();
+    return IsAllySide() ? world.Managers().ally : world.Managers().enemy;
 }
 
 IEntityManager& Soldier::World() {
@@ -459,7 +459,7 @@ bool Soldier::CanStrike() { return Dealer() && IsAlive(); }
 
 void Soldier::StrikeTarget() {
     if (!CanStrike()) return;
-    WeaponSounds::PlayAttack(Type(), transform());
+    WeaponSounds::PlayAttack(World().Services().Audio(), Type(), transform());
     Entity* target = Enemy();
     if (!target || !target->IsAlive()) return;
     Shootable* shootable = GetShootable();
@@ -469,14 +469,14 @@ void Soldier::StrikeTarget() {
 
 void Soldier::StrikeArea(platform::Vector3 point) {
     if (!CanStrike()) return;
-    WeaponSounds::PlayAttack(Type(), transform());
+    WeaponSounds::PlayAttack(World().Services().Audio(), Type(), transform());
     IFactionManager* enemies = EnemySideManager();
     Shootable* shootable = GetShootable();
     if (!enemies || !shootable) return;
     const std::vector<DamageReceiver*> receivers = enemies->GetEnemiesInRange(point, kAreaStrikeRange);
     for (DamageReceiver* receiver : receivers) {
         if (dynamic_cast<const Statue*>(receiver->GetEntity())) {
-            WeaponSounds::PlayHitStatueByGiant(receiver->transform());
+            WeaponSounds::PlayHitStatueByGiant(World().Services().Audio(), receiver->transform());
         }
     }
     Dealer()->AddReceivers(receivers, shootable->GetDamage());
@@ -493,7 +493,7 @@ void Soldier::AddPrepareMatch() {
     DamageDealer* dealer = Dealer();
     DamageReceiver* receiver = target ? ReceiverOf(*target) : nullptr;
     if (!dealer || !receiver) return;
-    IFightManager* prepare = World().PrepairManager();
+    IFightManager* prepare = World().Managers().prepair;
     if (!prepare) {
         throw std::logic_error(
             fmt::format("soldier \"{}\" is in a world without a prepare-fight manager", gameObject().name()));
@@ -506,7 +506,7 @@ void Soldier::RemovePrepareMatch() {
     DamageDealer* dealer = Dealer();
     DamageReceiver* receiver = target ? ReceiverOf(*target) : nullptr;
     IEntityManager* world = EntityManager();
-    IFightManager* prepare = world ? world->PrepairManager() : nullptr;
+    IFightManager* prepare = world ? world->Managers().prepair : nullptr;
     if (dealer && receiver && prepare) prepare->RemoveMatch(*receiver, *dealer);
 }
 

@@ -1,8 +1,8 @@
 #include "engine/entities/Spear.h"
 
 #include "engine/combat/DamageReceiver.h"
+#include "engine/world/BattleServices.h"
 #include "services/AudioManager.h"
-#include "services/ServiceLocator.h"
 #include "platform/core/Ref.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ void Spear::OnShoot(IWeapon::Fire /*fire*/) {
 }
 
 void Spear::OnDefense() {
-    game::ServiceLocator::Resolve<game::AudioManager>().PlaySound(game::Audio::Defense, &transform());
+    BattleServices::Of(EntityManager(), "Spear").Audio().PlaySound(game::Audio::Defense, &transform());
     Play("Idle");
 }
 

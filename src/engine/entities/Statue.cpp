@@ -83,7 +83,7 @@ void Statue::SetUp() {
 }
 
 void Statue::OnIncapacitated() {
-    FieldSounds::PlayStatueFall(transform());
+    FieldSounds::PlayStatueFall(BattleServices::Of(EntityManager(), "Statue").Audio(), transform());
     if (Shootable* shootable = GetShootable()) {
         if (IWeapon* laser = shootable->Weapon()) laser->EndShoot();
     }
@@ -94,7 +94,7 @@ void Statue::OnSpawn() {
     const GoldSpawnable* spawnable = Spawnable();
     if (!spawnable) return;
     // Whichever statue pays, the gold is the player's.
-    if (IGoldManager* gold = EntityManager() ? EntityManager()->GoldManager() : nullptr) {
+    if (IGoldManager* gold = EntityManager() ? EntityManager()->Managers().gold : nullptr) {
         gold->Spawn(FactionType::Ally, spawnable->GetGoldsSpawn());
     }
     ShowGoldText();

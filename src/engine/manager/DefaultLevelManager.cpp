@@ -11,15 +11,14 @@
 #include "services/ConfigDocument.h"
 #include "services/ConfigKey.h"
 #include "services/ConfigManager.h"
-#include "services/ServiceLocator.h"
 #include "platform/core/GameObject.h"
 
 namespace engine {
 
 namespace {
 
-EnemyConfig ReadEnemyConfig() {
-    const auto& config = game::ServiceLocator::Resolve<game::ConfigManager>();
+EnemyConfig ReadEnemyConfig(const IEntityManager& world) {
+    const game::ConfigManager& config = world.Services().Config();
     return EnemyConfig::Parse(game::ConfigDocument::Load(config, game::ConfigKey::EnemyStratergy));
 }
 
@@ -27,7 +26,7 @@ EnemyConfig ReadEnemyConfig() {
 
 DefaultLevelManager::DefaultLevelManager(IEntityManager& entityManager, LevelCallback levelCallback,
                                          std::int32_t level)
-    : DefaultLevelManager(entityManager, std::move(levelCallback), level, ReadEnemyConfig()) {}
+    : DefaultLevelManager(entityManager, std::move(levelCallback), level, ReadEnemyConfig(entityManager)) {}
 
 DefaultLevelManager::DefaultLevelManager(IEntityManager& entityManager, LevelCallback levelCallback,
                                          std::int32_t level, EnemyConfig enemyConfig)

@@ -17,9 +17,10 @@ class IEntityManager;
 // enemy's counts go to the first enemy commander in the world, when there is one.
 class DefaultLevelManager final : public ILevelManager {
 public:
-    // Reads the "enemy_strategy" document from the configuration service and throws its
-    // errors (game::ConfigError for a missing or malformed document, game::ServiceError
-    // without a configuration service). `entityManager` must outlive the level manager.
+    // Reads the "enemy_strategy" document from the world's configuration service and throws
+    // its errors (game::ConfigError for a missing or malformed document, std::logic_error
+    // when the world has no configuration service). `entityManager` must outlive the level
+    // manager.
     DefaultLevelManager(IEntityManager& entityManager, LevelCallback levelCallback, std::int32_t level);
     // With the strategies already read.
     DefaultLevelManager(IEntityManager& entityManager, LevelCallback levelCallback, std::int32_t level,

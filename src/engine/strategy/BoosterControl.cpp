@@ -80,7 +80,7 @@ void BoosterControl::Process(BoosterType boosterType, float value) {
 
 ILevelManager& BoosterControl::WorldLevelManager() const {
     IEntityManager* world = EntityManager();
-    ILevelManager* manager = world ? world->LevelManager() : nullptr;
+    ILevelManager* manager = world ? world->Managers().level : nullptr;
     if (!manager) {
         throw std::logic_error(fmt::format("BoosterControl on \"{}\" needs a world with a level manager",
                                            gameObject().name()));
@@ -90,7 +90,7 @@ ILevelManager& BoosterControl::WorldLevelManager() const {
 
 IControlManager& BoosterControl::WorldControlManager() const {
     IEntityManager* world = EntityManager();
-    IControlManager* manager = world ? world->ControlManager() : nullptr;
+    IControlManager* manager = world ? world->Managers().control : nullptr;
     if (!manager) {
         throw std::logic_error(fmt::format("BoosterControl on \"{}\" needs a world with an ally control manager",
                                            gameObject().name()));

@@ -12,14 +12,11 @@
 #include "services/ConfigError.h"
 #include "services/ConfigKey.h"
 #include "services/ConfigManager.h"
-#include "services/ServiceLocator.h"
 #include "platform/core/GameObject.h"
 
 namespace engine {
 
 namespace {
-
-BoosterConfig LoadConfig() { return BoosterConfig::Load(game::ServiceLocator::Resolve<game::ConfigManager>()); }
 
 BoosterControl& FirstControl(IEntityManager& entityManager) {
     const std::vector<Entity*>& controls = entityManager.FindEntities<BoosterControl>();
@@ -39,10 +36,13 @@ BoosterControl& FirstControl(IEntityManager& entityManager) {
 
 }  // namespace
 
-DefaultBoosterManager::DefaultBoosterManager() : boosterConfig_(LoadConfig()) {}
+DefaultBoosterManager::DefaultBoosterManager(const game::ConfigManager& config)
+    : boosterConfig_(BoosterConfig::Load(config)) {}
 
 DefaultBoosterManager::DefaultBoosterManager(IEntityManager& entityManager, ProcessCallback callback)
-    : boosterControl_(&FirstControl(entityManager)), processCallback_(std::move(callback)), boosterConfig_(LoadConfig()) {
+    : boosterControl_(&FirstControl(entityManager)),
+      processCallback_(std::move(callback)),
+      boosterConfig_(BoosterConfig::Load(entityManager.Services().Config())) {
     boosterControl_->setProcessCallback([this](BoosterType kind, float value) { Process(kind, value); });
 }
 

@@ -18,13 +18,13 @@ class DefaultBoosterManager final : public IBoosterManager {
 public:
     using ProcessCallback = std::function<void(BoosterType, float progress)>;
 
-    // The shop's manager: it only reads the booster document from the configuration service
+    // The shop's manager: it only reads the booster document from `config`
     // (game::ConfigError when it is malformed). It cannot fire boosters.
-    DefaultBoosterManager();
+    explicit DefaultBoosterManager(const game::ConfigManager& config);
     // The battle's manager over the first BoosterControl registered in `entityManager`; running
     // boosters report their progress to `callback`. Throws std::logic_error when the world has
     // no BoosterControl or the control lacks its Updater or Boostable, and game::ConfigError
-    // for a malformed document.
+    // for a malformed document in the world's configuration.
     DefaultBoosterManager(IEntityManager& entityManager, ProcessCallback callback);
     ~DefaultBoosterManager() override;
     DefaultBoosterManager(const DefaultBoosterManager&) = delete;

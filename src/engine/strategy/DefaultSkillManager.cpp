@@ -19,7 +19,6 @@
 #include "services/ConfigError.h"
 #include "services/ConfigKey.h"
 #include "services/ConfigManager.h"
-#include "services/ServiceLocator.h"
 #include "services/UpgradeManager.h"
 #include "platform/core/GameObject.h"
 
@@ -34,7 +33,6 @@ constexpr std::array<EntityType, DefaultSkillManager::StrategyKindCount> kStrate
     EntityType::GiantEnemy,
 };
 
-SkillConfig LoadConfig() { return SkillConfig::Load(game::ServiceLocator::Resolve<game::ConfigManager>()); }
 
 // Factor × (1 + A/100 × L), written in this order so that it rounds as the game's numbers do.
 float Faster(float factor, std::int32_t value, std::int32_t amount) {
@@ -57,11 +55,12 @@ EntityType DefaultSkillManager::StrategyKind(std::int32_t index) {
     return kStrategyKinds[static_cast<std::size_t>(index)];
 }
 
-DefaultSkillManager::DefaultSkillManager() : skillConfig_(LoadConfig()) {}
+DefaultSkillManager::DefaultSkillManager(const game::ConfigManager& config) : skillConfig_(SkillConfig::Load(config)) {}
 
-DefaultSkillManager::DefaultSkillManager(IEntityManager& entityManager) : skillConfig_(LoadConfig()) {
+DefaultSkillManager::DefaultSkillManager(IEntityManager& entityManager)
+    : skillConfig_(SkillConfig::Load(entityManager.Services().Config())) {
     SetUpEnemySkillListForCurrentLevel(entityManager);
-    SetUpAllySkillListForCurrentLevel();
+    SetUpAllySkillListForCurrentLevel(entityManager.Services().Upgrades());
 }
 
 const EntitySkill& DefaultSkillManager::GetEntitySkill(EntityType type) const { return skillConfig_.Get(type); }
@@ -90,7 +89,7 @@ void DefaultSkillManager::AddSkill(SkillList& list, EntityType owner, std::size_
 
 void DefaultSkillManager::SetUpEnemySkillListForCurrentLevel(IEntityManager& entityManager) {
     enemySkillList_.clear();
-    ILevelManager* levelManager = entityManager.LevelManager();
+    ILevelManager* levelManager = entityManager.Managers().level;
     if (!levelManager) throw std::logic_error("The enemy's upgrades need the battle's level manager");
     const std::vector<std::int32_t>& points = levelManager->GetEnemyStrategy(0).Skills();
 
@@ -112,9 +111,9 @@ void DefaultSkillManager::SetUpEnemySkillListForCurrentLevel(IEntityManager& ent
     }
 }
 
-void DefaultSkillManager::SetUpAllySkillListForCurrentLevel() {
+void DefaultSkillManager::SetUpAllySkillListForCurrentLevel(const game::UpgradeManager& upgrades) {
     allySkillList_.clear();
-    const game::UpgradeManager::SkillList& levels = game::ServiceLocator::Resolve<game::UpgradeManager>().GetSkills();
+    const game::UpgradeManager::SkillList& levels = upgrades.GetSkills();
     for (const auto& [kind, kindLevels] : levels) {
         const std::vector<Skill>& skills = EntryFor(kind, "the player has upgraded").Skills();
         if (skills.size() > kindLevels.size()) {

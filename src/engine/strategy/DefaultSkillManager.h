@@ -9,6 +9,11 @@
 #include "engine/strategy/SkillConfig.h"
 #include "vocabulary/IDSkill.h"
 
+namespace game {
+class ConfigManager;
+class UpgradeManager;
+}  // namespace game
+
 namespace engine {
 
 class IEntityManager;
@@ -32,11 +37,12 @@ public:
     // Throws std::out_of_range for an index outside 0 to 12.
     static EntityType StrategyKind(std::int32_t index);
 
-    // The upgrade dialog's manager: it only reads the skills document from the configuration
-    // service (game::ConfigError when it is malformed).
-    DefaultSkillManager();
-    // The battle's manager: both sides' lists are built here, once, from the current level's
-    // enemy strategy (through the world's level manager) and the upgrade store. Throws
+    // The upgrade dialog's manager: it only reads the skills document from `config`
+    // (game::ConfigError when it is malformed).
+    explicit DefaultSkillManager(const game::ConfigManager& config);
+    // The battle's manager: both sides' lists are built here, once, from the world's
+    // configuration, the current level's enemy strategy (through the world's level manager)
+    // and the world's upgrade store. Throws
     // game::ConfigError when the document lacks a kind asked for, has an element without "id"
     // or "target", or gives an upgraded ally kind more than four skills; std::logic_error
     // without a level manager.
@@ -53,7 +59,7 @@ public:
 
 private:
     void SetUpEnemySkillListForCurrentLevel(IEntityManager& entityManager);
-    void SetUpAllySkillListForCurrentLevel();
+    void SetUpAllySkillListForCurrentLevel(const game::UpgradeManager& upgrades);
     // Appends one record per element of `skill` at `level`, keyed by each element's target.
     void AddSkill(SkillList& list, EntityType owner, std::size_t slot, const Skill& skill, std::int32_t level);
     const EntitySkill& EntryFor(EntityType type, std::string_view askedBy) const;

@@ -11,7 +11,6 @@
 #include "engine/world/IEntityManager.h"
 #include "engine/world/Updater.h"
 #include "services/LevelStoreManager.h"
-#include "services/ServiceLocator.h"
 #include "platform/behavior/TaskBinder.h"
 #include "platform/core/GameObject.h"
 
@@ -92,8 +91,8 @@ const EnemyStrategy& EnemyControl::SetUpCommon() {
         throw std::logic_error(
             fmt::format("The enemy commander \"{}\" is set up only in a battle world", gameObject().name()));
     }
-    lowLevel_ = game::ServiceLocator::Resolve<game::LevelStoreManager>().LowLevel();
-    ILevelManager* level = world->LevelManager();
+    lowLevel_ = world->Services().LevelStore().LowLevel();
+    ILevelManager* level = world->Managers().level;
     if (!level) {
         throw std::logic_error(
             fmt::format("The enemy commander \"{}\" joined a world without a level manager", gameObject().name()));
@@ -107,7 +106,7 @@ const EnemyStrategy& EnemyControl::SetUpCommon() {
 
 ILevelManager& EnemyControl::Level() const {
     ILevelManager* level = levelManager_;
-    if (!level && EntityManager()) level = EntityManager()->LevelManager();
+    if (!level && EntityManager()) level = EntityManager()->Managers().level;
     if (!level) {
         throw std::logic_error(
             fmt::format("The enemy commander \"{}\" has no level manager: it has not joined a battle world",
@@ -128,7 +127,7 @@ void EnemyControl::SetUpOnJoin() {
 }
 
 IControlManager& EnemyControl::AllyCommand() const {
-    IControlManager* manager = EntityManager() ? EntityManager()->ControlManager() : nullptr;
+    IControlManager* manager = EntityManager() ? EntityManager()->Managers().control : nullptr;
     if (!manager) {
         throw std::logic_error(fmt::format("The enemy commander \"{}\" reads the player's command, but its world has "
                                            "no ControlManager",
@@ -138,7 +137,7 @@ IControlManager& EnemyControl::AllyCommand() const {
 }
 
 IControlManager& EnemyControl::EnemyCommand() const {
-    IControlManager* manager = EntityManager() ? EntityManager()->EnemyControlManager() : nullptr;
+    IControlManager* manager = EntityManager() ? EntityManager()->Managers().enemyControl : nullptr;
     if (!manager) {
         throw std::logic_error(fmt::format("The enemy commander \"{}\" reads its own command, but its world has no "
                                            "EnemyControlManager",

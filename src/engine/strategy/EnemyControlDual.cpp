@@ -3,10 +3,10 @@
 #include "engine/manager/ILevelManager.h"
 #include "engine/manager/MatchPoint.h"
 #include "engine/strategy/EnemyStrategy.h"
+#include "engine/world/BattleServices.h"
 #include "services/ConfigDocument.h"
 #include "services/ConfigKey.h"
 #include "services/ConfigManager.h"
-#include "services/ServiceLocator.h"
 #include "platform/behavior/TaskBinder.h"
 #include "platform/math/Random.h"
 
@@ -16,7 +16,7 @@ void EnemyControlDual::Awake() { SetUpOnJoin(); }
 
 void EnemyControlDual::SetUp() {
     const game::ConfigDocument thresholds = game::ConfigDocument::Load(
-        game::ServiceLocator::Resolve<game::ConfigManager>(), game::ConfigKey::EnemyControl);
+        BattleServices::Of(EntityManager(), "EnemyControlDual").Config(), game::ConfigKey::EnemyControl);
     const float strongerForAttack = thresholds.GetFloat("stronger_for_attack");
     const float weakerForRetreat = thresholds.GetFloat("weaker_for_retreat");
     const float weakerForDefense = thresholds.GetFloat("weaker_for_defense");

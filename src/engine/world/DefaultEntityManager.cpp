@@ -6,15 +6,13 @@
 #include "engine/combat/FactionComponent.h"
 #include "engine/combat/PointComponent.h"
 #include "engine/components/KillTrigger.h"
-#include "engine/entities/Soldier.h"
 #include "engine/manager/ILevelManager.h"
-#include "engine/manager/IPositionManager.h"
-#include "engine/combat/IFightManager.h"
 #include "engine/world/CollisionDetector.h"
 #include "engine/world/DefaultPoolManager.h"
 #include "engine/world/HasBehavior.h"
 #include "engine/world/IActivity.h"
 #include "engine/world/ICollisionListener.h"
+#include "engine/world/IDestroyListener.h"
 #include "engine/world/Poolable.h"
 #include "engine/world/Updater.h"
 #include "platform/core/Engine.h"
@@ -191,16 +189,7 @@ const std::vector<EntityComponent*>& DefaultEntityManager::FindComponentsOf(std:
 }
 
 void DefaultEntityManager::MarkDestroy(Entity& entity) {
-    if (dynamic_cast<Soldier*>(&entity)) {
-        if (auto* faction = entity.gameObject().GetComponent<FactionComponent>()) {
-            if (faction->Faction() == FactionType::Enemy) {
-                if (enemyPositionManager_) enemyPositionManager_->RemoveSoldier(entity);
-                if (levelManager_) levelManager_->RemoveEnemy(entity.Type());
-            } else if (faction->Faction() == FactionType::Ally) {
-                if (positionManager_) positionManager_->RemoveSoldier(entity);
-            }
-        }
-    }
+    for (const auto& listener : destroyListeners_) listener->OnMarkDestroy(entity, *this);
     (destroying_ ? pendingEntities_ : toBeDestroyEntities_).emplace_back(&entity);
 }
 
@@ -242,8 +231,13 @@ void DefaultEntityManager::AddActivity(std::unique_ptr<IActivity> activity) {
     activities_.push_back(std::move(activity));
 }
 
+void DefaultEntityManager::AddDestroyListener(std::unique_ptr<IDestroyListener> listener) {
+    if (!listener) throw std::invalid_argument("DefaultEntityManager::AddDestroyListener: no listener given");
+    destroyListeners_.push_back(std::move(listener));
+}
+
 void DefaultEntityManager::Step(float delta) {
-    if (levelManager_) levelManager_->UpdateProcess();
+    if (ILevelManager* level = managers_.level) level->UpdateProcess();
     const std::size_t n = activities_.size();
     for (std::size_t i = n; i-- > 0;) activities_[i]->ProcessUpdate(delta);
 }

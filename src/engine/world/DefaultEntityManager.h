@@ -47,36 +47,11 @@ public:
     platform::Transform* RightBasePoint() const override { return rightBasePoint_.Get(); }
     void SetRightBasePoint(platform::Transform* point) override { rightBasePoint_ = point; }
 
-    ILevelManager* LevelManager() const override { return levelManager_; }
-    void SetLevelManager(ILevelManager* manager) override { levelManager_ = manager; }
-    IControlManager* ControlManager() const override { return controlManager_; }
-    void SetControlManager(IControlManager* manager) override { controlManager_ = manager; }
-    IControlManager* EnemyControlManager() const override { return enemyControlManager_; }
-    void SetEnemyControlManager(IControlManager* manager) override { enemyControlManager_ = manager; }
-    IPositionManager* PositionManager() const override { return positionManager_; }
-    void SetPositionManager(IPositionManager* manager) override { positionManager_ = manager; }
-    IPositionManager* EnemyPositionManager() const override { return enemyPositionManager_; }
-    void SetEnemyPositionManager(IPositionManager* manager) override { enemyPositionManager_ = manager; }
-    IPositionManager* TowerPositionManager() const override { return towerPositionManager_; }
-    void SetTowerPositionManager(IPositionManager* manager) override { towerPositionManager_ = manager; }
-    IPositionManager* EnemyTowerPositionManager() const override { return enemyTowerPositionManager_; }
-    void SetEnemyTowerPositionManager(IPositionManager* manager) override { enemyTowerPositionManager_ = manager; }
-    IMineManager* MineManager() const override { return mineManager_; }
-    void SetMineManager(IMineManager* manager) override { mineManager_ = manager; }
-    IFactionManager* AllyManager() const override { return allyManager_; }
-    void SetAllyManager(IFactionManager* manager) override { allyManager_ = manager; }
-    IFactionManager* EnemyManager() const override { return enemyManager_; }
-    void SetEnemyManager(IFactionManager* manager) override { enemyManager_ = manager; }
-    IGoldManager* GoldManager() const override { return goldManager_; }
-    void SetGoldManager(IGoldManager* manager) override { goldManager_ = manager; }
-    IFightManager* FightManager() const override { return fightManager_; }
-    void SetFightManager(IFightManager* manager) override { fightManager_ = manager; }
-    IFightManager* PrepairManager() const override { return prepairManager_; }
-    void SetPrepairManager(IFightManager* manager) override { prepairManager_ = manager; }
-    ISkillManager* skillManager() const override { return skillManager_; }
-    void SetSkillManager(ISkillManager* manager) override { skillManager_ = manager; }
-    IBoosterManager* boosterManager() const override { return boosterManager_; }
-    void SetBoosterManager(IBoosterManager* manager) override { boosterManager_ = manager; }
+    const BattleManagers& Managers() const override { return managers_; }
+    // For the battle assembly (and tests) to fill.
+    BattleManagers& Managers() { return managers_; }
+    const BattleServices& Services() const override { return services_; }
+    BattleServices& Services() { return services_; }
 
     IPoolManager& PoolManager() override;
     platform::GameObject* View() const override { return view_.Get(); }
@@ -90,6 +65,7 @@ public:
 
     void AddListener(std::unique_ptr<ICollisionListener> listener) override;
     void AddActivity(std::unique_ptr<IActivity> activity) override;
+    void AddDestroyListener(std::unique_ptr<IDestroyListener> listener) override;
 
     void Step(float delta) override;
 
@@ -129,22 +105,10 @@ private:
     CollisionEnd collisionEnd_;
     std::vector<std::unique_ptr<ICollisionListener>> listeners_;
     std::vector<std::unique_ptr<IActivity>> activities_;
+    std::vector<std::unique_ptr<IDestroyListener>> destroyListeners_;
 
-    ILevelManager* levelManager_ = nullptr;
-    IControlManager* controlManager_ = nullptr;
-    IControlManager* enemyControlManager_ = nullptr;
-    IPositionManager* positionManager_ = nullptr;
-    IPositionManager* enemyPositionManager_ = nullptr;
-    IPositionManager* towerPositionManager_ = nullptr;
-    IPositionManager* enemyTowerPositionManager_ = nullptr;
-    IMineManager* mineManager_ = nullptr;
-    IFactionManager* allyManager_ = nullptr;
-    IFactionManager* enemyManager_ = nullptr;
-    IGoldManager* goldManager_ = nullptr;
-    IFightManager* fightManager_ = nullptr;
-    IFightManager* prepairManager_ = nullptr;
-    ISkillManager* skillManager_ = nullptr;
-    IBoosterManager* boosterManager_ = nullptr;
+    BattleManagers managers_;
+    BattleServices services_;
 
     std::unique_ptr<DefaultPoolManager> poolManager_;
 

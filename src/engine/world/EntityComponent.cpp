@@ -1,11 +1,13 @@
 #include "engine/world/EntityComponent.h"
 
+#include <utility>
+
 #include "engine/world/Entity.h"
 #include "platform/core/GameObject.h"
 
 namespace engine {
 
-Entity* EntityComponent::GetEntity() {
+Entity* EntityComponent::LookUpEntity() const {
     if (!entityLookedUp_) {
         entity_ = platform::Ref<Entity>(gameObject().GetComponent<Entity>());
         entityLookedUp_ = true;
@@ -13,8 +15,12 @@ Entity* EntityComponent::GetEntity() {
     return entity_.Get();
 }
 
-IEntityManager* EntityComponent::EntityManager() {
-    Entity* entity = GetEntity();
+Entity* EntityComponent::GetEntity() { return LookUpEntity(); }
+
+IEntityManager* EntityComponent::EntityManager() { return std::as_const(*this).EntityManager(); }
+
+IEntityManager* EntityComponent::EntityManager() const {
+    const Entity* entity = LookUpEntity();
     return entity ? entity->EntityManager() : nullptr;
 }
 

@@ -23,6 +23,7 @@ public:
     Entity* GetEntity();
     // The entity's world; null while the entity is unregistered.
     IEntityManager* EntityManager();
+    IEntityManager* EntityManager() const;
     bool IsAlive();
     void Resurrect();
     void KillMe();
@@ -31,8 +32,11 @@ public:
     const IndexTree& Index() const { return index_; }
 
 private:
-    platform::Ref<Entity> entity_{};
-    bool entityLookedUp_ = false;
+    Entity* LookUpEntity() const;
+
+    // The lookup is a cache, so const callers may fill it.
+    mutable platform::Ref<Entity> entity_{};
+    mutable bool entityLookedUp_ = false;
     IndexTree index_{};
 };
 

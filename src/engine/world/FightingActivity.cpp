@@ -8,8 +8,8 @@ namespace engine {
 FightingActivity::FightingActivity(IEntityManager& manager) : manager_(manager) {}
 
 void FightingActivity::ProcessUpdate(float /*delta*/) {
-    if (IFightManager* prepair = manager_.PrepairManager()) prepair->ProcessFighting();
-    if (IFightManager* fight = manager_.FightManager()) fight->ProcessFighting();
+    if (IFightManager* prepair = manager_.Managers().prepair) prepair->ProcessFighting();
+    if (IFightManager* fight = manager_.Managers().fight) fight->ProcessFighting();
 }
 
 }  // namespace engine

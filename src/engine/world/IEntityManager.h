@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/manager/TowerCallback.h"
+#include "engine/world/BattleManagers.h"
+#include "engine/world/BattleServices.h"
 #include "engine/world/Entity.h"
 #include "engine/world/EntityComponent.h"
 
@@ -18,23 +20,17 @@ namespace engine {
 
 class IActivity;
 class ICollisionListener;
-class ILevelManager;
-class IControlManager;
-class IPositionManager;
-class IMineManager;
-class IFactionManager;
-class IGoldManager;
-class IFightManager;
-class ISkillManager;
-class IBoosterManager;
+class IDestroyListener;
 class IPoolManager;
 
 // The battle world: registers entities, lists them by class, destroys them at the end of
 // each step, routes contacts to the collision listeners, runs the step's activities, and
-// carries the battle's managers so that any component can reach them through its entity.
+// carries the battle's managers and services so that any component can reach them through
+// its entity.
 //
-// Manager slots do not own their managers: the battle assembly that fills them keeps them
-// alive for as long as the world lives. The world owns its activities and listeners.
+// The world does not own the managers or the services: the battle assembly that hands them
+// over keeps them alive for as long as the world lives. The world owns its activities and
+// listeners.
 class IEntityManager {
 public:
     // True when `component` is of class T or derived from it.
@@ -53,36 +49,10 @@ public:
     virtual platform::Transform* RightBasePoint() const = 0;
     virtual void SetRightBasePoint(platform::Transform* point) = 0;
 
-    virtual ILevelManager* LevelManager() const = 0;
-    virtual void SetLevelManager(ILevelManager* manager) = 0;
-    virtual IControlManager* ControlManager() const = 0;
-    virtual void SetControlManager(IControlManager* manager) = 0;
-    virtual IControlManager* EnemyControlManager() const = 0;
-    virtual void SetEnemyControlManager(IControlManager* manager) = 0;
-    virtual IPositionManager* PositionManager() const = 0;
-    virtual void SetPositionManager(IPositionManager* manager) = 0;
-    virtual IPositionManager* EnemyPositionManager() const = 0;
-    virtual void SetEnemyPositionManager(IPositionManager* manager) = 0;
-    virtual IPositionManager* TowerPositionManager() const = 0;
-    virtual void SetTowerPositionManager(IPositionManager* manager) = 0;
-    virtual IPositionManager* EnemyTowerPositionManager() const = 0;
-    virtual void SetEnemyTowerPositionManager(IPositionManager* manager) = 0;
-    virtual IMineManager* MineManager() const = 0;
-    virtual void SetMineManager(IMineManager* manager) = 0;
-    virtual IFactionManager* AllyManager() const = 0;
-    virtual void SetAllyManager(IFactionManager* manager) = 0;
-    virtual IFactionManager* EnemyManager() const = 0;
-    virtual void SetEnemyManager(IFactionManager* manager) = 0;
-    virtual IGoldManager* GoldManager() const = 0;
-    virtual void SetGoldManager(IGoldManager* manager) = 0;
-    virtual IFightManager* FightManager() const = 0;
-    virtual void SetFightManager(IFightManager* manager) = 0;
-    virtual IFightManager* PrepairManager() const = 0;
-    virtual void SetPrepairManager(IFightManager* manager) = 0;
-    virtual ISkillManager* skillManager() const = 0;
-    virtual void SetSkillManager(ISkillManager* manager) = 0;
-    virtual IBoosterManager* boosterManager() const = 0;
-    virtual void SetBoosterManager(IBoosterManager* manager) = 0;
+    // Filled by the battle assembly; see BattleManagers.
+    virtual const BattleManagers& Managers() const = 0;
+    // What the battle uses of the game's services.
+    virtual const BattleServices& Services() const = 0;
 
     // Owned by the world.
     virtual IPoolManager& PoolManager() = 0;
@@ -96,7 +66,8 @@ public:
     virtual bool AddEntity(Entity& entity) = 0;
     // Unregisters at once; false, changing nothing, when this world does not hold the entity.
     virtual bool RemoveEntity(Entity& entity) = 0;
-    // Queues the entity for the next destruction pass; reached through Entity::KillMe.
+    // Tells the destroy listeners, first added first, then queues the entity for the next
+    // destruction pass; reached through Entity::KillMe.
     virtual void MarkDestroy(Entity& entity) = 0;
     // The destruction pass, run once per step by the destruction activity.
     virtual void ProcessDestroy() = 0;
@@ -119,6 +90,7 @@ public:
 
     virtual void AddListener(std::unique_ptr<ICollisionListener> listener) = 0;
     virtual void AddActivity(std::unique_ptr<IActivity> activity) = 0;
+    virtual void AddDestroyListener(std::unique_ptr<IDestroyListener> listener) = 0;
 
     // One fixed battle step of `delta` seconds: the level manager, then the activities from
     // the one added last to the one added first.

@@ -7,13 +7,6 @@
 #include <fmt/core.h>
 
 #include "engine/behavior/Mining.h"
-#include "engine/behavior/MiningListener.h"
-#include "engine/behavior/SoldierListener.h"
-#include "engine/behavior/TowerListener.h"
-#include "engine/combat/DamageListener.h"
-#include "engine/combat/DefaultFactionManager.h"
-#include "engine/combat/DefaultFightManager.h"
-#include "engine/combat/EncounterListener.h"
 #include "engine/combat/FactionComponent.h"
 #include "engine/combat/Health.h"
 #include "engine/components/CountDown.h"
@@ -26,7 +19,6 @@
 #include "engine/manager/DefaultControlManager.h"
 #include "engine/manager/DefaultGoldManager.h"
 #include "engine/manager/DefaultLevelManager.h"
-#include "engine/manager/DefaultMineManager.h"
 #include "engine/manager/DefaultPositionManager.h"
 #include "engine/manager/TowerPositionManager.h"
 #include "engine/strategy/Creating.h"
@@ -34,15 +26,11 @@
 #include "engine/strategy/DefaultBoosterManager.h"
 #include "engine/strategy/DefaultSkillManager.h"
 #include "engine/strategy/EntityProvider.h"
-#include "engine/world/BehaviorActivity.h"
+#include "engine/world/Battle.h"
 #include "engine/world/DefaultEntityManager.h"
-#include "engine/world/DestructionActivity.h"
-#include "engine/world/FightingActivity.h"
-#include "engine/world/UpdateActivity.h"
 #include "game/battle/CreateButton.h"
+#include "game/battle/ServicesForBattle.h"
 #include "services/AudioManager.h"
-#include "services/ConfigManager.h"
-#include "services/ServiceLocator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -54,12 +42,6 @@ namespace game {
 using engine::EntityType;
 using engine::FactionType;
 
-namespace {
-
-void PlaySound(Audio audio, platform::Transform* at) { ServiceLocator::Resolve<AudioManager>().PlaySound(audio, at); }
-
-}  // namespace
-
 LevelView::LevelView() = default;
 
 LevelView::~LevelView() { ReleaseBattle(); }
@@ -67,26 +49,13 @@ LevelView::~LevelView() { ReleaseBattle(); }
 void LevelView::OnDestroy() { ReleaseBattle(); }
 
 void LevelView::ReleaseBattle() {
-    // Managers first, the world last: each of them points into it.
-    boosterManager_.reset();
-    mineManager_.reset();
-    skillManager_.reset();
-    fightManager_.reset();
-    prepairManager_.reset();
-    enemyManager_.reset();
-    allyManager_.reset();
-    enemyTowerPositionManager_.reset();
-    towerPositionManager_.reset();
-    enemyPositionManager_.reset();
-    positionManager_.reset();
-    levelManager_.reset();
-    goldManager_.reset();
-    enemyControlManager_.reset();
-    controlManager_.reset();
     providers_.clear();
-    driver_.reset();
-    world_.reset();
+    battle_.reset();
 }
+
+engine::DefaultEntityManager* LevelView::World() const { return battle_ ? &battle_->World() : nullptr; }
+engine::DefaultLevelManager* LevelView::LevelManager() const { return battle_ ? battle_->Level() : nullptr; }
+engine::DefaultGoldManager* LevelView::GoldManager() const { return battle_ ? battle_->Gold() : nullptr; }
 
 std::size_t LevelView::SideIndex(FactionType factionType) { return factionType == FactionType::Ally ? 0 : 1; }
 
@@ -97,14 +66,25 @@ platform::Vector3 LevelView::LocalPositionOf(const platform::Ref<platform::Trans
 
 void LevelView::Initialize(std::int32_t level, engine::LevelMode mode, const Buttons& buttons,
                            SceneCallback sceneCallback, SoldierCountCallback soldierCountCallback) {
-    if (world_) throw std::logic_error("LevelView::Initialize: the battle is already assembled");
+    CheckTemplate();
+    ResetProductionLines(buttons, std::move(sceneCallback), std::move(soldierCountCallback));
+    LoadUnitNumbers(buttons);
+    BuildBattle(level);
+    OpenTheField(level, mode);
+}
+
+void LevelView::CheckTemplate() const {
+    if (battle_) throw std::logic_error("LevelView::Initialize: the battle is already assembled");
     if (Golds.size() != 2) {
         throw std::logic_error(fmt::format("LevelView: Golds holds {} values; it needs the ally's and the enemy's",
                                            Golds.size()));
     }
     if (!AllyStatue) throw std::logic_error("LevelView: the battle template has no AllyStatue");
+}
 
-    // 1-3: the production lines start empty; the create buttons by kind; the scene's callbacks.
+// The production lines start empty; the create buttons by kind; the scene's callbacks.
+void LevelView::ResetProductionLines(const Buttons& buttons, SceneCallback sceneCallback,
+                                     SoldierCountCallback soldierCountCallback) {
     for (auto& list : retreatSoldiers_) list.clear();
     for (auto& list : archerTowerList_) list.clear();
     createButtons_.clear();
@@ -112,45 +92,46 @@ void LevelView::Initialize(std::int32_t level, engine::LevelMode mode, const But
     sceneCallback_ = std::move(sceneCallback);
     soldierCountCallback_ = std::move(soldierCountCallback);
     soldierCount_ = 0;
+}
 
-    // 4-6: the world, its activities (run last-added first) and its contact listeners.
-    engine::TowerCallback towerCallback;
-    towerCallback.DeactiveArcherTower = [this](FactionType side) { DeactiveArcherTower(side); };
-    towerCallback.ByPassTheBaseWhenRetreat = [this](engine::Entity& entity, FactionType side) {
-        ByPassTheBaseWhenRetreat(entity, side);
-    };
-    world_ = std::make_unique<engine::DefaultEntityManager>(&gameObject(), nullptr, std::move(towerCallback),
-                                                            centerPoint.Get(), basePoint.Get(), enemyBasePoint.Get(),
-                                                            true);
-    driver_ = std::make_unique<engine::FixedStepDriver>(*world_);
-    world_->AddActivity(std::make_unique<engine::DestructionActivity>(*world_));
-    world_->AddActivity(std::make_unique<engine::UpdateActivity>(*world_));
-    world_->AddActivity(std::make_unique<engine::BehaviorActivity>(*world_, engine::FixedStepDriver::kStep));
-    world_->AddActivity(std::make_unique<engine::FightingActivity>(*world_));
-    world_->AddListener(std::make_unique<engine::EncounterListener>());
-    world_->AddListener(std::make_unique<engine::MiningListener>());
-    world_->AddListener(std::make_unique<engine::SoldierListener>());
-    world_->AddListener(std::make_unique<engine::DamageListener>());
-    world_->AddListener(std::make_unique<engine::TowerListener>());
-
-    // 7-9: the unit numbers, the buttons' costs and one provider per kind.
-    creatorConfig_.emplace(engine::CreatorConfig::Load(ServiceLocator::Resolve<ConfigManager>()));
+// The unit numbers, the buttons' costs and one provider per kind.
+void LevelView::LoadUnitNumbers(const Buttons& buttons) {
+    services_ = ServicesForBattle::Resolve();
+    creatorConfig_.emplace(engine::CreatorConfig::Load(services_.Config()));
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (buttons[i]) buttons[i]->SetCost(GetEntityCreator(engine::BuyableKinds[i])->Cost());
     }
     providers_.clear();
     for (EntityType kind : engine::ProducedKinds) providers_[kind] = std::make_unique<engine::EntityProvider>(kind);
+}
 
-    // 10-17: the managers, each plugged into the world; later ones read earlier ones.
-    controlManager_ = std::make_unique<engine::DefaultControlManager>();
-    enemyControlManager_ = std::make_unique<engine::DefaultControlManager>();
-    world_->SetControlManager(controlManager_.get());
-    world_->SetEnemyControlManager(enemyControlManager_.get());
-    goldManager_ = std::make_unique<engine::DefaultGoldManager>(
-        [this](FactionType side, std::int32_t amount) { OnGold(side, amount); },
-        engine::IGoldManager::GoldArray{Golds[0], Golds[1]});
-    world_->SetGoldManager(goldManager_.get());
+void LevelView::BuildBattle(std::int32_t level) {
+    engine::BattleSetup setup;
+    setup.view = &gameObject();
+    setup.towerCallback.DeactiveArcherTower = [this](FactionType side) { DeactiveArcherTower(side); };
+    setup.towerCallback.ByPassTheBaseWhenRetreat = [this](engine::Entity& entity, FactionType side) {
+        ByPassTheBaseWhenRetreat(entity, side);
+    };
+    setup.centerPoint = centerPoint.Get();
+    setup.leftBasePoint = basePoint.Get();
+    setup.rightBasePoint = enemyBasePoint.Get();
+    setup.stepsAndContacts = true;
+    setup.commands = true;
+    setup.gold = engine::BattleSetup::Gold{[this](FactionType side, std::int32_t amount) { OnGold(side, amount); },
+                                           engine::IGoldManager::GoldArray{Golds[0], Golds[1]}};
+    setup.level = engine::BattleSetup::Level{LevelCallbacks(), level};
+    setup.formations = engine::BattleSetup::Formations{
+        LocalPositionOf(defensePosition, "defensePosition"), LocalPositionOf(enemyDefensePosition, "enemyDefensePosition"),
+        LocalPositionOf(towerPosition, "towerPosition"), LocalPositionOf(enemyTowerPosition, "enemyTowerPosition")};
+    setup.skills = true;
+    setup.placeEntities = [this](engine::DefaultEntityManager& world) { RegisterTemplateEntities(world); };
+    setup.mines = true;
+    setup.boosters = [this](engine::BoosterType type, float value) { BoosterProcess(type, value); };
+    battle_ = std::make_unique<engine::Battle>(std::move(setup), services_);
+}
 
+// The level manager's requests, relayed to this view and the scene.
+engine::LevelCallback LevelView::LevelCallbacks() {
     engine::LevelCallback levelCallback;
     levelCallback.CreateNewEnemy = [this](EntityType kind) { return CreateNewEnemyCreator(kind); };
     levelCallback.IsFullOfSoldier = [this] { return soldierCountCallback_.IsFull && soldierCountCallback_.IsFull(); };
@@ -169,42 +150,12 @@ void LevelView::Initialize(std::int32_t level, engine::LevelMode mode, const But
     levelCallback.CreateBoss = [this](FactionType side) { CreateBoss(side); };
     levelCallback.LevelCompleted = [this](bool win) { LevelCompleted(win); };
     levelCallback.GiveStatueHealth = [this](FactionType side, std::int32_t amount) { GiveStatueHealth(side, amount); };
-    levelManager_ = std::make_unique<engine::DefaultLevelManager>(*world_, std::move(levelCallback), level);
-    world_->SetLevelManager(levelManager_.get());
+    return levelCallback;
+}
 
-    positionManager_ = std::make_unique<engine::DefaultPositionManager>(
-        FactionType::Ally, LocalPositionOf(defensePosition, "defensePosition"));
-    enemyPositionManager_ = std::make_unique<engine::DefaultPositionManager>(
-        FactionType::Enemy, LocalPositionOf(enemyDefensePosition, "enemyDefensePosition"));
-    world_->SetPositionManager(positionManager_.get());
-    world_->SetEnemyPositionManager(enemyPositionManager_.get());
-    towerPositionManager_ =
-        std::make_unique<engine::TowerPositionManager>(LocalPositionOf(towerPosition, "towerPosition"));
-    enemyTowerPositionManager_ =
-        std::make_unique<engine::TowerPositionManager>(LocalPositionOf(enemyTowerPosition, "enemyTowerPosition"));
-    world_->SetTowerPositionManager(towerPositionManager_.get());
-    world_->SetEnemyTowerPositionManager(enemyTowerPositionManager_.get());
-    allyManager_ = std::make_unique<engine::DefaultFactionManager>(*world_, FactionType::Ally);
-    enemyManager_ = std::make_unique<engine::DefaultFactionManager>(*world_, FactionType::Enemy);
-    world_->SetAllyManager(allyManager_.get());
-    world_->SetEnemyManager(enemyManager_.get());
-    prepairManager_ = std::make_unique<engine::DefaultFightManager>(engine::SoldierState::Prepair);
-    fightManager_ = std::make_unique<engine::DefaultFightManager>(engine::SoldierState::Fight);
-    world_->SetPrepairManager(prepairManager_.get());
-    world_->SetFightManager(fightManager_.get());
-    skillManager_ = std::make_unique<engine::DefaultSkillManager>(*world_);
-    world_->SetSkillManager(skillManager_.get());
-
-    // 18-20: what the template placed, then the managers that collect it.
-    RegisterTemplateEntities();
-    mineManager_ = std::make_unique<engine::DefaultMineManager>(*world_);
-    world_->SetMineManager(mineManager_.get());
-    boosterManager_ = std::make_unique<engine::DefaultBoosterManager>(
-        *world_, [this](engine::BoosterType type, float value) { BoosterProcess(type, value); });
-    world_->SetBoosterManager(boosterManager_.get());
-
-    // 21-23: the gold bar, the statues, and two opening miners a side (none for the enemy in
-    // a defence level, whose waves come on their own).
+// The gold bar, the statues, and two opening miners a side (none for the enemy in a defence
+// level, whose waves come on their own).
+void LevelView::OpenTheField(std::int32_t level, engine::LevelMode mode) {
     ReportGold();
     SetStatueDefaultConfig(level);
     for (int round = 0; round < 2; ++round) {
@@ -214,11 +165,11 @@ void LevelView::Initialize(std::int32_t level, engine::LevelMode mode, const But
     }
 }
 
-void LevelView::RegisterTemplateEntities() {
+void LevelView::RegisterTemplateEntities(engine::DefaultEntityManager& world) {
     const engine::IMineCreator& mine = creatorConfig_->Mine();
     for (engine::Entity* entity : gameObject().GetComponentsInChildren<engine::Entity>()) {
         if (!entity->IsAlive()) continue;
-        world_->AddEntity(*entity);
+        world.AddEntity(*entity);
         if (auto* field = dynamic_cast<engine::Mine*>(entity)) {
             field->SetMaxGold(mine.MaxGold());
             field->SetMaxMiner(mine.MaxMiner());
@@ -227,7 +178,7 @@ void LevelView::RegisterTemplateEntities() {
 }
 
 void LevelView::Step(float delta) {
-    if (driver_) driver_->Step(delta);
+    if (battle_) battle_->Step(delta);
 }
 
 float LevelView::GetLevelLength() const {
@@ -236,8 +187,8 @@ float LevelView::GetLevelLength() const {
 }
 
 const std::vector<std::int32_t>& LevelView::GetActiveSoldiers() const {
-    if (!levelManager_) throw std::logic_error("LevelView::GetActiveSoldiers: the battle is not assembled");
-    return levelManager_->GetEnemyStrategy(0).Soldiers();
+    if (!battle_) throw std::logic_error("LevelView::GetActiveSoldiers: the battle is not assembled");
+    return battle_->Level()->GetEnemyStrategy(0).Soldiers();
 }
 
 const engine::IEntityCreator* LevelView::GetEntityCreator(EntityType entityType) const {
@@ -258,19 +209,19 @@ engine::Statue* LevelView::StatueOf(FactionType factionType) const {
 
 void LevelView::OnGold(FactionType factionType, std::int32_t amount) {
     if (observer_.GoldIncome) observer_.GoldIncome(factionType, amount);
-    engine::IGoldManager::GoldArray golds = goldManager_->Golds();
+    engine::IGoldManager::GoldArray golds = battle_->Gold()->Golds();
     if (factionType == FactionType::Ally) {
         golds[0] += amount;
-        goldManager_->SetGolds(golds);
+        battle_->Gold()->SetGolds(golds);
         ReportGold();
     } else {
         golds[1] += amount;
-        goldManager_->SetGolds(golds);
+        battle_->Gold()->SetGolds(golds);
     }
 }
 
 void LevelView::ReportGold() const {
-    if (sceneCallback_.GoldCallback) sceneCallback_.GoldCallback(goldManager_->Golds()[0]);
+    if (sceneCallback_.GoldCallback) sceneCallback_.GoldCallback(battle_->Gold()->Golds()[0]);
 }
 
 void LevelView::SetStatueDefaultConfig(std::int32_t level) {
@@ -280,13 +231,13 @@ void LevelView::SetStatueDefaultConfig(std::int32_t level) {
     if (EnemyStatue) statues.SetDefaultConfig(FactionType::Enemy, *EnemyStatue, statue);
 
     AllyStatue->SetType(EntityType::Statue);
-    skillManager_->ApplyAllySkill(*AllyStatue);
+    battle_->Skills()->ApplyAllySkill(*AllyStatue);
     if (auto* faction = AllyStatue->gameObject().GetComponent<engine::FactionComponent>()) {
-        faction->SetSkinWithSkill(skillManager_->GetTotalSkill(*AllyStatue, FactionType::Ally));
+        faction->SetSkinWithSkill(battle_->Skills()->GetTotalSkill(*AllyStatue, FactionType::Ally));
     }
     if (EnemyStatue) {
         EnemyStatue->SetType(EntityType::Statue);
-        skillManager_->ApplyEnemySkill(*EnemyStatue);
+        battle_->Skills()->ApplyEnemySkill(*EnemyStatue);
         if (auto* faction = EnemyStatue->gameObject().GetComponent<engine::FactionComponent>()) {
             faction->SetSkinWithLevel(level);
         }
@@ -307,20 +258,20 @@ bool LevelView::CreateNewCreator(EntityType entityType, FactionType factionType)
     const std::int32_t cost = creator->Cost();
     const bool ally = factionType == FactionType::Ally;
     const std::size_t i = SideIndex(factionType);
-    engine::IGoldManager::GoldArray golds = goldManager_->Golds();
+    engine::IGoldManager::GoldArray golds = battle_->Gold()->Golds();
     if (golds[i] < cost) {
         if (ally) {
-            PlaySound(Audio::BuyWrong, &transform());
+            services_.Audio().PlaySound(Audio::BuyWrong, &transform());
             if (sceneCallback_.GoldNotEnoughCallback) sceneCallback_.GoldNotEnoughCallback();
         }
         return false;
     }
     if (ally) {
-        PlaySound(Audio::Tap, &transform());
+        services_.Audio().PlaySound(Audio::Tap, &transform());
         UpdateSoldierCount(+1);
     }
     golds[i] -= cost;
-    goldManager_->SetGolds(golds);
+    battle_->Gold()->SetGolds(golds);
     if (ally) ReportGold();
 
     CreatorMap& creators = creators_[i];
@@ -336,7 +287,7 @@ bool LevelView::CreateNewCreator(EntityType entityType, FactionType factionType)
             throw std::logic_error("LevelView: the creatorTemplate needs a Creator entity and a Creating component");
         }
         creators[entityType] = creating;
-        world_->AddEntity(*entity);
+        battle_->World().AddEntity(*entity);
         engine::ICreateButton* button = ally ? createButtons_[entityType] : nullptr;
         creating->Initalize(factionType, entityType, button,
                             [this](FactionType side, EntityType kind, bool destroyCreator, bool cancel) {
@@ -358,7 +309,7 @@ void LevelView::CreateDoneCallback(FactionType factionType, EntityType entityTyp
     if (!cancel) {
         if (!queue.empty()) queue.erase(queue.begin());
         if (factionType == FactionType::Ally) {
-            ServiceLocator::Resolve<AudioManager>().PlaySound(Audio::Buy, entityType, &transform());
+            services_.Audio().PlaySound(Audio::Buy, entityType, &transform());
         }
         engine::Entity* unit = CreateNewEntity(entityType, factionType);
         if (unit && observer_.UnitBought) observer_.UnitBought(*unit, factionType);
@@ -375,9 +326,9 @@ void LevelView::CreateDoneCallback(FactionType factionType, EntityType entityTyp
 
 void LevelView::CancelCreateNewCreator(EntityType entityType) {
     UpdateSoldierCount(-1);
-    engine::IGoldManager::GoldArray golds = goldManager_->Golds();
+    engine::IGoldManager::GoldArray golds = battle_->Gold()->Golds();
     golds[0] += GetEntityCreator(entityType)->Cost();
-    goldManager_->SetGolds(golds);
+    battle_->Gold()->SetGolds(golds);
     ReportGold();
 
     engine::Creating* creating = CreatorOf(FactionType::Ally, entityType);
@@ -393,7 +344,7 @@ void LevelView::DestroyCreator(FactionType factionType, EntityType entityType) {
     auto found = creators.find(entityType);
     if (found == creators.end()) return;
     if (engine::Creating* creating = found->second.Get()) {
-        if (auto* entity = creating->gameObject().GetComponent<engine::Creator>()) world_->RemoveEntity(*entity);
+        if (auto* entity = creating->gameObject().GetComponent<engine::Creator>()) battle_->World().RemoveEntity(*entity);
         platform::Destroy(&creating->gameObject());
     }
     creators.erase(found);
@@ -413,7 +364,7 @@ engine::Entity* LevelView::CreateNewEntity(EntityType entityType, FactionType fa
                                            std::optional<platform::Vector3> position) {
     const bool ally = factionType == FactionType::Ally;
     const EntityType kind = ally ? entityType : engine::EnemyFieldedKind(entityType);
-    engine::Entity* entity = ProviderOf(kind).CreateInstance(*world_, factionType, GetEntityCreator(kind));
+    engine::Entity* entity = ProviderOf(kind).CreateInstance(battle_->World(), factionType, GetEntityCreator(kind));
     platform::Transform& at = entity->transform();
     at.SetParent(&transform(), false);
     at.SetLocalPosition(position ? *position
@@ -426,7 +377,7 @@ engine::Entity* LevelView::CreateNewEntity(EntityType entityType, FactionType fa
         }
     }
     if (dynamic_cast<engine::Soldier*>(entity)) {
-        (ally ? positionManager_ : enemyPositionManager_)->AddNewSoldier(*entity);
+        battle_->Formation(factionType)->AddNewSoldier(*entity);
     } else if (dynamic_cast<engine::Miner*>(entity)) {
         if (auto* mining = entity->gameObject().GetComponent<engine::Mining>()) {
             const engine::IMineCreator& mine = creatorConfig_->Mine();
@@ -441,17 +392,17 @@ engine::Entity* LevelView::CreateNewEntity(EntityType entityType, FactionType fa
         wizard->SetCurrentMinion(0);
         wizard->SetDelayForMininon(minion.Delay());
     }
-    world_->AddEntity(*entity);
+    battle_->World().AddEntity(*entity);
     if (ally) {
-        skillManager_->ApplyAllySkill(*entity);
+        battle_->Skills()->ApplyAllySkill(*entity);
     } else {
-        skillManager_->ApplyEnemySkill(*entity);
+        battle_->Skills()->ApplyEnemySkill(*entity);
     }
     if (auto* faction = entity->gameObject().GetComponent<engine::FactionComponent>()) {
         if (entity->Type() == EntityType::SpearLegend) {
             faction->SetSkin("Legend");
         } else if (entity->Type() != EntityType::Minion) {
-            faction->SetSkinWithSkill(skillManager_->GetTotalSkill(*entity, factionType));
+            faction->SetSkinWithSkill(battle_->Skills()->GetTotalSkill(*entity, factionType));
         }
     }
     if (observer_.UnitCreated) observer_.UnitCreated(*entity, factionType);
@@ -484,16 +435,16 @@ void LevelView::CreateBoss(FactionType factionType) {
 engine::Entity* LevelView::CreateNewArcherTower(FactionType factionType) {
     const bool ally = factionType == FactionType::Ally;
     const EntityType kind = ally ? EntityType::ArcherTower : EntityType::ArcherTowerEnemy;
-    engine::Entity* tower = ProviderOf(kind).CreateInstance(*world_, factionType, GetEntityCreator(kind));
+    engine::Entity* tower = ProviderOf(kind).CreateInstance(battle_->World(), factionType, GetEntityCreator(kind));
     platform::Transform& at = tower->transform();
     at.SetParent(&transform(), false);
     at.SetLocalPosition(ally ? LocalPositionOf(providerPosition, "providerPosition")
                              : LocalPositionOf(enemyProviderPosition, "enemyProviderPosition"));
-    (ally ? towerPositionManager_ : enemyTowerPositionManager_)->AddNewSoldier(*tower);
-    world_->AddEntity(*tower);
+    battle_->TowerPlaces(factionType)->AddNewSoldier(*tower);
+    battle_->World().AddEntity(*tower);
     // The ally's upgrade lists are keyed by kind, so an enemy tower only takes entries made
     // for ArcherTowerEnemy.
-    skillManager_->ApplyAllySkill(*tower);
+    battle_->Skills()->ApplyAllySkill(*tower);
     if (observer_.UnitCreated) observer_.UnitCreated(*tower, factionType);
     return tower;
 }
@@ -538,39 +489,39 @@ std::size_t LevelView::RetreatedSoldiers(FactionType factionType) const {
     return retreatSoldiers_[SideIndex(factionType)].size();
 }
 
-engine::ControlCommand LevelView::AllyCommand() const { return controlManager_->Command(); }
-engine::ControlCommand LevelView::EnemyCommand() const { return enemyControlManager_->Command(); }
+engine::ControlCommand LevelView::AllyCommand() const { return battle_->Control()->Command(); }
+engine::ControlCommand LevelView::EnemyCommand() const { return battle_->EnemyControl()->Command(); }
 
 void LevelView::ChangeMusic() const {
     if (sceneCallback_.ChangeMusic) sceneCallback_.ChangeMusic(AllyCommand(), EnemyCommand(), hasBoss_);
 }
 
 void LevelView::Retreat() {
-    controlManager_->SetCommand(engine::ControlCommand::Retreat);
+    battle_->Control()->SetCommand(engine::ControlCommand::Retreat);
     ChangeMusic();
 }
 void LevelView::Defense() {
-    controlManager_->SetCommand(engine::ControlCommand::Defense);
+    battle_->Control()->SetCommand(engine::ControlCommand::Defense);
     ChangeMusic();
 }
 void LevelView::Attack() {
-    controlManager_->SetCommand(engine::ControlCommand::Attack);
+    battle_->Control()->SetCommand(engine::ControlCommand::Attack);
     ChangeMusic();
 }
 void LevelView::EnemyRetreat() {
-    enemyControlManager_->SetCommand(engine::ControlCommand::Retreat);
+    battle_->EnemyControl()->SetCommand(engine::ControlCommand::Retreat);
     ChangeMusic();
 }
 void LevelView::EnemyDefense() {
-    enemyControlManager_->SetCommand(engine::ControlCommand::Defense);
+    battle_->EnemyControl()->SetCommand(engine::ControlCommand::Defense);
     ChangeMusic();
 }
 void LevelView::EnemyAttack() {
-    enemyControlManager_->SetCommand(engine::ControlCommand::Attack);
+    battle_->EnemyControl()->SetCommand(engine::ControlCommand::Attack);
     ChangeMusic();
 }
 
-void LevelView::ApplyBooster(engine::BoosterType boosterType) { boosterManager_->ApplyBooster(boosterType); }
+void LevelView::ApplyBooster(engine::BoosterType boosterType) { battle_->Boosters()->ApplyBooster(boosterType); }
 
 void LevelView::BoosterProcess(engine::BoosterType boosterType, float value) {
     if (sceneCallback_.BoosterProcess) sceneCallback_.BoosterProcess(boosterType, value);

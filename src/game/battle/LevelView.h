@@ -13,7 +13,8 @@
 #include "vocabulary/EntityKind.h"
 #include "vocabulary/EntityType.h"
 #include "vocabulary/FactionType.h"
-#include "engine/world/FixedStepDriver.h"
+#include "engine/manager/LevelCallback.h"
+#include "engine/world/BattleServices.h"
 #include "vocabulary/LevelMode.h"
 #include "game/battle/BattleObserver.h"
 #include "game/battle/SceneCallback.h"
@@ -29,22 +30,15 @@ class Transform;
 
 namespace engine {
 class ArcherTower;
+class Battle;
 class Creating;
-class DefaultBoosterManager;
-class DefaultControlManager;
 class DefaultEntityManager;
-class DefaultFactionManager;
-class DefaultFightManager;
 class DefaultGoldManager;
 class DefaultLevelManager;
-class DefaultMineManager;
-class DefaultPositionManager;
-class DefaultSkillManager;
 class Entity;
 class EntityProvider;
 class IEntityCreator;
 class Statue;
-class TowerPositionManager;
 }  // namespace engine
 
 namespace game {
@@ -73,7 +67,7 @@ public:
     // template cannot be assembled (no booster control, a malformed configuration document).
     void Initialize(std::int32_t level, engine::LevelMode mode, const Buttons& buttons, SceneCallback sceneCallback,
                     SoldierCountCallback soldierCountCallback);
-    bool Initialized() const { return world_ != nullptr; }
+    bool Initialized() const { return battle_ != nullptr; }
 
     // Runs the battle steps that `delta` seconds of frame time hold.
     void Step(float delta);
@@ -118,9 +112,9 @@ public:
     void LevelCompleted(bool win);
 
     // Read access for the level scene, the HUD and tools that watch a battle.
-    engine::DefaultEntityManager* World() const { return world_.get(); }
-    engine::DefaultLevelManager* LevelManager() const { return levelManager_.get(); }
-    engine::DefaultGoldManager* GoldManager() const { return goldManager_.get(); }
+    engine::DefaultEntityManager* World() const;
+    engine::DefaultLevelManager* LevelManager() const;
+    engine::DefaultGoldManager* GoldManager() const;
     const engine::CreatorConfig& Config() const { return *creatorConfig_; }
     const engine::IEntityCreator* GetEntityCreator(engine::EntityType entityType) const;
     engine::ControlCommand AllyCommand() const;
@@ -159,6 +153,13 @@ private:
     static std::size_t SideIndex(engine::FactionType factionType);
     static platform::Vector3 LocalPositionOf(const platform::Ref<platform::Transform>& marker, const char* name);
 
+    void CheckTemplate() const;
+    void ResetProductionLines(const Buttons& buttons, SceneCallback sceneCallback,
+                              SoldierCountCallback soldierCountCallback);
+    void LoadUnitNumbers(const Buttons& buttons);
+    void BuildBattle(std::int32_t level);
+    engine::LevelCallback LevelCallbacks();
+    void OpenTheField(std::int32_t level, engine::LevelMode mode);
     void SetStatueDefaultConfig(std::int32_t level);
     void UpdateSoldierCount(std::int32_t value);
     void CreateDoneCallback(engine::FactionType factionType, engine::EntityType entityType, bool destroyCreator,
@@ -169,7 +170,8 @@ private:
     void OnGold(engine::FactionType factionType, std::int32_t amount);
     void ReportGold() const;
     void ChangeMusic() const;
-    void RegisterTemplateEntities();
+    // Before the battle is in place: what its template placed, into `world`.
+    void RegisterTemplateEntities(engine::DefaultEntityManager& world);
     engine::EntityProvider& ProviderOf(engine::EntityType entityType) const;
     engine::Statue* StatueOf(engine::FactionType factionType) const;
     void ReleaseBattle();
@@ -183,28 +185,13 @@ private:
     std::array<std::vector<platform::Ref<engine::Entity>>, 2> retreatSoldiers_{};
     std::array<std::vector<platform::Ref<engine::ArcherTower>>, 2> archerTowerList_{};
     std::optional<engine::CreatorConfig> creatorConfig_{};
+    engine::BattleServices services_{};
     std::int32_t soldierCount_ = 0;
     bool hasBoss_ = false;
 
-    // The world outlives every manager that points into it, so it is declared first.
-    std::unique_ptr<engine::DefaultEntityManager> world_;
-    std::unique_ptr<engine::FixedStepDriver> driver_;
+    std::unique_ptr<engine::Battle> battle_;
+    // Declared after the battle so that they go first, while the world they made units for lives.
     std::map<engine::EntityType, std::unique_ptr<engine::EntityProvider>> providers_;
-    std::unique_ptr<engine::DefaultControlManager> controlManager_;
-    std::unique_ptr<engine::DefaultControlManager> enemyControlManager_;
-    std::unique_ptr<engine::DefaultGoldManager> goldManager_;
-    std::unique_ptr<engine::DefaultLevelManager> levelManager_;
-    std::unique_ptr<engine::DefaultPositionManager> positionManager_;
-    std::unique_ptr<engine::DefaultPositionManager> enemyPositionManager_;
-    std::unique_ptr<engine::TowerPositionManager> towerPositionManager_;
-    std::unique_ptr<engine::TowerPositionManager> enemyTowerPositionManager_;
-    std::unique_ptr<engine::DefaultFactionManager> allyManager_;
-    std::unique_ptr<engine::DefaultFactionManager> enemyManager_;
-    std::unique_ptr<engine::DefaultFightManager> prepairManager_;
-    std::unique_ptr<engine::DefaultFightManager> fightManager_;
-    std::unique_ptr<engine::DefaultSkillManager> skillManager_;
-    std::unique_ptr<engine::DefaultMineManager> mineManager_;
-    std::unique_ptr<engine::DefaultBoosterManager> boosterManager_;
 };
 
 }  // namespace game

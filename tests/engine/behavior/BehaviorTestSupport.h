@@ -34,8 +34,8 @@ public:
 class BehaviorTest : public UnitTest {
 protected:
     BehaviorTest() {
-        world.SetControlManager(&allyControl);
-        world.SetEnemyControlManager(&enemyControl);
+        world.Managers().control = &allyControl;
+        world.Managers().enemyControl = &enemyControl;
     }
 
     RecordingSoldier& MakeSoldier(const std::string& name, FactionType faction, platform::Vector3 position = {}) {

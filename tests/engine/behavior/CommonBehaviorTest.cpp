@@ -64,7 +64,7 @@ TEST_F(CommonBehaviorTest, CommandChecksReadTheirOwnSide) {
 
 TEST_F(CommonBehaviorTest, ANewSideDefends) {
     DefaultControlManager fresh;
-    world.SetControlManager(&fresh);
+    world.Managers().control = &fresh;
     CommonBehavior& common = CommonOf(MakeThinker("Ally", FactionType::Ally, kProbeOnly));
     EXPECT_TRUE(common.IsDefenseCommand());
     EXPECT_FALSE(common.IsRetreatCommand());
@@ -74,7 +74,7 @@ TEST_F(CommonBehaviorTest, ANewSideDefends) {
 }
 
 TEST_F(CommonBehaviorTest, ACommandCheckWithoutItsManagerNamesIt) {
-    world.SetEnemyControlManager(nullptr);
+    world.Managers().enemyControl = nullptr;
     CommonBehavior& common = CommonOf(MakeThinker("Enemy", FactionType::Enemy, kProbeOnly));
     try {
         common.IsAttackCommand();

@@ -23,7 +23,7 @@ TEST_F(FieldTest, AMinerWalksToItsMineDigsAndCarriesTheGoldHome) {
     AddArea<Base>("Base", {-1.0f, 0.0f, 0.0f});
     Mine& mine = AddMine({6.0f, 0.0f, 0.0f}, 100);
     DefaultMineManager mines(world);
-    world.SetMineManager(&mines);
+    world.Managers().mine = &mines;
     Miner& miner = MakeMiner("Miner", FactionType::Ally, {0.0f, 0.0f, 0.0f}, 6, 3, 0.5f);
     AttachTree(miner, kMinerTree);
     ASSERT_TRUE(world.AddEntity(miner));

@@ -89,20 +89,20 @@ TEST_F(MiningTest, TheDigSpeedBoosterIsFollowedEveryStepAndItsAmountReadWhenItSw
     mining.SetSkillDig(1.5f);
     mining.LookingForMine();
 
-    allyControl.EnableBooster(EntityType::Miner, IDBooster::SpeedDig, 2);
+    AllyCommands().EnableBooster(EntityType::Miner, IDBooster::SpeedDig, 2);
     StepWorld(1);
     EXPECT_TRUE(mining.BoosterEnable());
     EXPECT_FLOAT_EQ(mining.BooseterDig(), 2.0f) << "also while the miner walks";
     EXPECT_TRUE(mining.SpeedEffect()->isPlaying());
 
-    allyControl.EnableBooster(EntityType::Miner, IDBooster::SpeedDig, 5);
+    AllyCommands().EnableBooster(EntityType::Miner, IDBooster::SpeedDig, 5);
     mining.StartMining();
     StepWorld(1);
     EXPECT_FLOAT_EQ(mining.BooseterDig(), 2.0f) << "a new amount while on is not seen";
     EXPECT_FLOAT_EQ(mining.TimeDigProgress(), 1.5f * kStep * 2.0f);
     EXPECT_FLOAT_EQ(AnimatorOf(miner).speed(), 3.0f) << "the dig animation keeps pace";
 
-    allyControl.DisableBooster(EntityType::Miner, IDBooster::SpeedDig);
+    AllyCommands().DisableBooster(EntityType::Miner, IDBooster::SpeedDig);
     StepWorld(1);
     EXPECT_FALSE(mining.BoosterEnable());
     EXPECT_FLOAT_EQ(mining.BooseterDig(), 1.0f) << "back to 1, not to the upgrade's factor";
@@ -110,7 +110,7 @@ TEST_F(MiningTest, TheDigSpeedBoosterIsFollowedEveryStepAndItsAmountReadWhenItSw
     EXPECT_FALSE(mining.SpeedEffect()->isPlaying());
     EXPECT_FLOAT_EQ(AnimatorOf(miner).speed(), 1.5f);
 
-    enemyControl.EnableBooster(EntityType::MinerEnemy, IDBooster::SpeedDig, 2);
+    EnemyCommands().EnableBooster(EntityType::MinerEnemy, IDBooster::SpeedDig, 2);
     StepWorld(1);
     EXPECT_FALSE(mining.BoosterEnable()) << "the other side's switches are not this miner's";
 }
@@ -119,7 +119,7 @@ TEST_F(MiningTest, LooksForTheFirstUsableMineAndWalksToItsHeight) {
     AddMine({4.0f, 0.0f, 0.0f}, 0);
     Mine& usable = AddMine({8.0f, 2.0f, 0.0f}, 50);
     DefaultMineManager mines(world);
-    world.SetMineManager(&mines);
+    world.Managers().mine = &mines;
     Miner& miner = SpawnMiner("Miner");
     Mining& mining = Get<Mining>(miner);
     Get<FactionComponent>(miner).SetInRearArea(true);

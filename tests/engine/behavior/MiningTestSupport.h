@@ -38,9 +38,7 @@ using test::kStep;
 // in the battle's order.
 class FieldTest : public test::BattleWorldTest {
 protected:
-    FieldTest() : BattleWorldTest(99) {
-        UseControlManagers();
-        UseGoldManager();
+    FieldTest() : BattleWorldTest(99, std::nullopt, Parts{.commands = true, .gold = true}) {
         world.AddActivity(std::make_unique<UpdateActivity>(world));
         world.AddActivity(std::make_unique<BehaviorActivity>(world, kStep));
     }

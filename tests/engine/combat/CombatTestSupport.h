@@ -41,10 +41,11 @@ class Arrow final : public Entity {
     ENGINE_ENTITY_CLASS(Arrow, Entity)
 };
 
-// The battle world with nothing added: no commands, gold, level, activities or listeners.
+// The battle world with nothing added unless `parts` asks: no commands, gold, level,
+// activities or listeners.
 class CombatTest : public test::BattleWorldTest {
 protected:
-    CombatTest() : BattleWorldTest(7) {}
+    explicit CombatTest(Parts parts = {}) : BattleWorldTest(7, std::nullopt, parts) {}
 
     // An entity of class E under the battle root at `position`, with an Updater, a faction
     // component, health with a bar and a receiver, linked as a provider links them. Not

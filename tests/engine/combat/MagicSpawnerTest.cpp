@@ -32,7 +32,7 @@ TEST_F(MagicSpawnerTest, AsksTheLevelForAMinionOfItsSideAtTheShootPosition) {
     EXPECT_EQ(spawner.Spawn(shootable), nullptr) << "a full army gets no minion";
     EXPECT_EQ(sounds->played.size(), 1u);
 
-    world.SetLevelManager(nullptr);
+    world.Managers().level = nullptr;
     EXPECT_THROW(spawner.Spawn(shootable), std::logic_error);
 }
 

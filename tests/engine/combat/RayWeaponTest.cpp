@@ -70,13 +70,13 @@ TEST_F(RayWeaponTest, OneRayAndOneLoopFromBeginToEnd) {
 }
 
 TEST_F(RayWeaponTest, TheLaserBoosterFiresItForItsDuration) {
-    allyControl.EnableBooster(EntityType::Statue, IDBooster::LaserAttack, 1);
+    AllyCommands().EnableBooster(EntityType::Statue, IDBooster::LaserAttack, 1);
     Step();
     EXPECT_TRUE(weapon->IsShooting());
     ASSERT_NE(caster->CurrentRay(), nullptr);
     Entity& ray = *caster->CurrentRay();
 
-    allyControl.DisableBooster(EntityType::Statue, IDBooster::LaserAttack);
+    AllyCommands().DisableBooster(EntityType::Statue, IDBooster::LaserAttack);
     Step();
     EXPECT_FALSE(weapon->IsShooting());
     EXPECT_FALSE(Registered(ray));

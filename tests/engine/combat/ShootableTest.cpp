@@ -83,26 +83,26 @@ TEST_F(ShootableTest, BoostersTakeTheirAmountWhenSwitchedOnAndDropItWhenSwitched
     Shootable& sword = Unit(EntityType::Sword, FactionType::Ally);
     for (const BoosterCase& c : cases) {
         SCOPED_TRACE(c.name);
-        allyControl.EnableBooster(EntityType::Sword, c.id, 2);
+        AllyCommands().EnableBooster(EntityType::Sword, c.id, 2);
         Step();
         EXPECT_TRUE(c.flag(sword));
         EXPECT_EQ(c.value(sword), 2.0f);
         EXPECT_EQ(Glowing(sword), c.glows);
 
-        allyControl.EnableBooster(EntityType::Sword, c.id, 5);
+        AllyCommands().EnableBooster(EntityType::Sword, c.id, 5);
         Step();
         EXPECT_EQ(c.value(sword), 2.0f) << "the amount is read only when the effect switches on";
 
-        allyControl.DisableBooster(EntityType::Sword, c.id);
+        AllyCommands().DisableBooster(EntityType::Sword, c.id);
         Step();
         EXPECT_FALSE(c.flag(sword));
         EXPECT_EQ(c.value(sword), c.off);
         EXPECT_FALSE(Glowing(sword));
 
-        allyControl.EnableBooster(EntityType::Sword, c.id, 5);
+        AllyCommands().EnableBooster(EntityType::Sword, c.id, 5);
         Step();
         EXPECT_EQ(c.value(sword), 5.0f) << "switching on again reads the new amount";
-        allyControl.DisableBooster(EntityType::Sword, c.id);
+        AllyCommands().DisableBooster(EntityType::Sword, c.id);
         Step();
     }
 }
@@ -112,14 +112,14 @@ TEST_F(ShootableTest, EachUnitReadsTheSwitchesOfItsOwnSideAndKind) {
     Shootable& enemySword = Unit(EntityType::SwordEnemy, FactionType::Enemy);
     Shootable& archer = Unit(EntityType::Archer, FactionType::Ally);
 
-    allyControl.EnableBooster(EntityType::Sword, IDBooster::Damage, 2);
-    allyControl.EnableBooster(EntityType::SwordEnemy, IDBooster::Damage, 3);
+    AllyCommands().EnableBooster(EntityType::Sword, IDBooster::Damage, 2);
+    AllyCommands().EnableBooster(EntityType::SwordEnemy, IDBooster::Damage, 3);
     Step();
     EXPECT_EQ(allySword.BoostDamage(), 2.0f);
     EXPECT_EQ(enemySword.BoostDamage(), 1.0f) << "the ally side's switches reach ally units only";
     EXPECT_EQ(archer.BoostDamage(), 1.0f);
 
-    enemyControl.EnableBooster(EntityType::SwordEnemy, IDBooster::Damage, 4);
+    EnemyCommands().EnableBooster(EntityType::SwordEnemy, IDBooster::Damage, 4);
     Step();
     EXPECT_EQ(enemySword.BoostDamage(), 4.0f);
 }
@@ -130,13 +130,13 @@ TEST_F(ShootableTest, TheLaserBoosterBeginsAndEndsShootingWithNoTarget) {
     CountingWeapon& counting = *weapon;
     statue.SetWeapon(std::move(weapon));
 
-    allyControl.EnableBooster(EntityType::Statue, IDBooster::LaserAttack, 1);
+    AllyCommands().EnableBooster(EntityType::Statue, IDBooster::LaserAttack, 1);
     Step(3);
     ASSERT_EQ(counting.begins.size(), 1u) << "begun once, when the switch turns on";
     EXPECT_EQ(counting.begins[0], nullptr);
     EXPECT_TRUE(statue.BoosterLaserEnable());
 
-    allyControl.DisableBooster(EntityType::Statue, IDBooster::LaserAttack);
+    AllyCommands().DisableBooster(EntityType::Statue, IDBooster::LaserAttack);
     Step(3);
     EXPECT_EQ(counting.ends, 1);
     EXPECT_FALSE(statue.BoosterLaserEnable());
@@ -151,7 +151,7 @@ TEST_F(ShootableTest, BothAttackSpeedFactorsMakeTheReloaderRunFaster) {
     weapon->SetAttackCallback([&](IWeapon::Fire) { strikes.push_back(steps); });
     weapon->BeginShoot(nullptr);
     sword.SetWeapon(std::move(weapon));
-    allyControl.EnableBooster(EntityType::Sword, IDBooster::SpeedAttack, 2);
+    AllyCommands().EnableBooster(EntityType::Sword, IDBooster::SpeedAttack, 2);
 
     for (steps = 1; steps <= 183; ++steps) Step();
     // 1.5 x 2 x 1/60 s per step: sixty steps gather just under 3 s in single precision.
@@ -194,7 +194,7 @@ TEST_F(ShootableTest, ADamageBoosterDoublesEverySwordsmansDamageAndStrength) {
     }
     const int pointsBefore = swords[0]->gameObject().GetComponent<PointComponent>()->GetPoint();
 
-    allyControl.EnableBooster(EntityType::Sword, IDBooster::Damage, 2);
+    AllyCommands().EnableBooster(EntityType::Sword, IDBooster::Damage, 2);
     Step();
     for (Shootable* sword : swords) {
         EXPECT_FLOAT_EQ(sword->GetDamage(), 24.0f);
@@ -203,7 +203,7 @@ TEST_F(ShootableTest, ADamageBoosterDoublesEverySwordsmansDamageAndStrength) {
     }
     EXPECT_EQ(pointsBefore, 100 + 12);
 
-    allyControl.DisableBooster(EntityType::Sword, IDBooster::Damage);
+    AllyCommands().DisableBooster(EntityType::Sword, IDBooster::Damage);
     Step();
     EXPECT_FLOAT_EQ(swords[1]->GetDamage(), 12.0f) << "normal damage once the booster ends";
 }

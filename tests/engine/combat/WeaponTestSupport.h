@@ -78,16 +78,14 @@ private:
 // update does), then tweens and timers.
 class WeaponTest : public combattest::CombatTest {
 protected:
-    WeaponTest() {
-        game::ServiceLocator::Register<game::AudioManager>(sounds);
+    WeaponTest() : CombatTest(Parts{.commands = true, .level = true}) {
+        world.Services().audio = sounds.get();
         test::RegisterUnitTemplateComponents();
         test::UseTestData(engine, "combat");
         platform::Physics2D::SetGravity({0.0f, -10.0f});
         world.AddListener(std::make_unique<DamageListener>());
         world.AddActivity(std::make_unique<DestructionActivity>(world));
         world.AddActivity(std::make_unique<UpdateActivity>(world));
-        UseControlManagers();
-        UseLevelManager();
         StepInsideFrames();
     }
 

@@ -65,7 +65,7 @@ protected:
     void NewBattle() {
         calls.clear();
         level = std::make_unique<DefaultLevelManager>(world, RecordingCallback(), 2);
-        world.SetLevelManager(level.get());
+        world.Managers().level = level.get();
     }
 
     std::shared_ptr<const platform::Prefab> ghostTemplate;

@@ -21,8 +21,8 @@ using platform::Vector3;
 using SoldierScenarioTest = SoldierTest;
 
 TEST_F(SoldierScenarioTest, SwordsmenUnderAttackMeetFightAndTheLoserLeavesTheWorld) {
-    allyControl.SetCommand(ControlCommand::Attack);
-    enemyControl.SetCommand(ControlCommand::Attack);
+    AllyCommands().SetCommand(ControlCommand::Attack);
+    EnemyCommands().SetCommand(ControlCommand::Attack);
     Sword& ally = Make<Sword>("Sword", "AllySword", FactionType::Ally, {-4.0f, 0.0f, 0.0f});
     Get<Shootable>(ally).SetAmount({15.0f, 15.0f});
     ASSERT_TRUE(world.AddEntity(ally));
@@ -112,7 +112,7 @@ TEST_F(SoldierScenarioTest, ARetreatingSoldierPassesItsBaseIntoTheRearAreaAndIsN
     Frame();
     ASSERT_EQ(allies.GetNearestEnemyInRange({0.0f, 0.0f, 0.0f}, 100.0f), &soldier);
 
-    allyControl.SetCommand(ControlCommand::Retreat);
+    AllyCommands().SetCommand(ControlCommand::Retreat);
     // The tree leaves the defence branch on one tick and takes up the retreat on the next.
     ASSERT_EQ(FramesUntil([&] { return StateOf(soldier) == SoldierState::Retreat; }, 2), 2);
     const float speed = Get<platform::Rigidbody2D>(soldier).velocity().x;

@@ -35,7 +35,9 @@ using test::kStep;
 // recorded sounds, and the templates under tests/engine/entities/data.
 class SoldierTest : public test::BattleWorldTest {
 protected:
-    SoldierTest() : BattleWorldTest(2024, FieldLines{{"Centre", 0.0f}, {"LeftBase", -8.0f}, {"RightBase", 8.0f}}) {
+    SoldierTest()
+        : BattleWorldTest(2024, FieldLines{{"Centre", 0.0f}, {"LeftBase", -8.0f}, {"RightBase", 8.0f}},
+                          Parts{.commands = true, .level = true}) {
         test::RegisterUnitTemplateComponents();
         RegisterBehaviorComponents();
         RegisterFieldEntities();
@@ -43,8 +45,6 @@ protected:
         test::UseTestData(engine, "entities");
         platform::Physics2D::SetGravity({0.0f, -10.0f});
 
-        UseControlManagers();
-        UseLevelManager();
         AddBattleActivities();
         world.AddListener(std::make_unique<EncounterListener>());
         world.AddListener(std::make_unique<SoldierListener>());

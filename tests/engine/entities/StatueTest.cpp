@@ -57,7 +57,7 @@ TEST_F(StatueTest, CracksPerTenthHealsAndFallsOnceWithItsLaserOff) {
     receiver.GiveHealth(&attacker, 100.0f);
     EXPECT_FLOAT_EQ(statue.GetHealth()->Value(), 810.0f);
 
-    allyControl.EnableBooster(EntityType::Statue, IDBooster::LaserAttack, 1);
+    AllyCommands().EnableBooster(EntityType::Statue, IDBooster::LaserAttack, 1);
     Frame();
     ASSERT_TRUE(LaserOf(statue).IsShooting());
     ASSERT_NE(RayOf(statue), nullptr);
@@ -101,7 +101,7 @@ TEST_F(StatueTest, PaysTheAllyOnItsTimerOnceTheGoldUpgradeBeganIt) {
 // The laser as the booster fires it, in a world with real ray casts.
 TEST_F(StatueTest, TheLaserSweepsItsArcAndIsCutByAnEnemyInItsWay) {
     Statue& statue = SpawnStatue(FactionType::Ally);
-    allyControl.EnableBooster(EntityType::Statue, IDBooster::LaserAttack, 1);
+    AllyCommands().EnableBooster(EntityType::Statue, IDBooster::LaserAttack, 1);
     Frame();
     Ray* ray = RayOf(statue);
     ASSERT_NE(ray, nullptr);
@@ -127,7 +127,7 @@ TEST_F(StatueTest, TheLaserSweepsItsArcAndIsCutByAnEnemyInItsWay) {
     }
     EXPECT_LT(shortest, ray->MaxLength() - 1.0f) << "the enemy cuts the beam";
 
-    allyControl.DisableBooster(EntityType::Statue, IDBooster::LaserAttack);
+    AllyCommands().DisableBooster(EntityType::Statue, IDBooster::LaserAttack);
     Frame();
     EXPECT_FALSE(LaserOf(statue).IsShooting());
     EXPECT_FALSE(ray->IsAlive());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/manager/DefaultLevelManagerTestSupport.h"
+#include "engine/manager/KillBookkeeping.h"
 #include "services/ConfigError.h"
 
 namespace engine::test {
@@ -70,8 +71,11 @@ TEST_F(LevelManagerTest, ConstructionFailsOnAMissingOrBrokenStrategyDocument) {
     } catch (const game::ConfigError& error) {
         EXPECT_NE(std::string(error.what()).find("levels[0]"), std::string::npos) << error.what();
     }
-    game::ServiceLocator::Register<game::ConfigManager>(std::make_shared<game::NullConfigManager>());
+    const game::NullConfigManager empty;
+    world.Services().config = &empty;
     EXPECT_THROW(DefaultLevelManager(world, {}, 1), game::ConfigError);
+    world.Services().config = nullptr;
+    EXPECT_THROW(DefaultLevelManager(world, {}, 1), std::logic_error) << "a world without a configuration service";
 }
 
 TEST_F(LevelManagerTest, StatueHealthIsTheFirstStatueOfTheSideAndZeroWithoutOne) {
@@ -127,6 +131,7 @@ TEST_F(LevelManagerTest, BoughtAndWaveUnitsAreCountedByTheFirstCommander) {
 }
 
 TEST_F(LevelManagerTest, AnEnemySoldierIsUncountedAtTheMomentItIsKilled) {
+    world.AddDestroyListener(std::make_unique<KillBookkeeping>());
     auto& commander = Make<CountingEnemyControl>("Commander", FactionType::Enemy);
     ASSERT_TRUE(world.AddEntity(commander));
     Sword& enemy = SpawnUnit("Enemy", FactionType::Enemy, 10.0f);

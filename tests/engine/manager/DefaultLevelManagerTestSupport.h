@@ -21,7 +21,6 @@
 #include "services/AudioManager.h"
 #include "services/ConfigKey.h"
 #include "services/NullConfigManager.h"
-#include "services/ServiceLocator.h"
 #include "platform/core/GameObject.h"
 #include "support/RecordingAudioManager.h"
 
@@ -55,17 +54,13 @@ inline constexpr const char* kThreeLevels = R"({"levels": [
 class LevelTest : public WorldTest {
 protected:
     LevelTest() {
-        game::ServiceLocator::Clear();
         config->SetDefaultString(game::ConfigKey::EnemyStratergy, kThreeLevels);
-        game::ServiceLocator::Register<game::ConfigManager>(config);
-        game::ServiceLocator::Register<game::AudioManager>(std::make_shared<testsupport::RecordingAudioManager>());
+        world.Services().config = config.get();
+        world.Services().audio = &audio;
         level = std::make_unique<DefaultLevelManager>(world, RecordingCallback(), 2);
-        world.SetLevelManager(level.get());
+        world.Managers().level = level.get();
     }
-    ~LevelTest() override {
-        world.SetLevelManager(nullptr);
-        game::ServiceLocator::Clear();
-    }
+    ~LevelTest() override { world.Managers().level = nullptr; }
 
     LevelCallback RecordingCallback() {
         LevelCallback callback;
@@ -123,6 +118,7 @@ protected:
     static Health& HealthOf(Entity& entity) { return *entity.gameObject().GetComponent<Health>(); }
 
     std::shared_ptr<game::NullConfigManager> config = std::make_shared<game::NullConfigManager>();
+    testsupport::RecordingAudioManager audio;
     std::vector<std::string> calls;
     bool enemyCanBuy = true;
     bool allyArmyFull = false;

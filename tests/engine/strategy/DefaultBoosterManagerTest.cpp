@@ -24,7 +24,6 @@
 #include "engine/world/WorldTestSupport.h"
 #include "services/ConfigError.h"
 #include "services/NullConfigManager.h"
-#include "services/ServiceLocator.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Instantiate.h"
 #include "platform/resources/Prefab.h"
@@ -61,14 +60,13 @@ protected:
     using Created = std::tuple<EntityType, FactionType, std::optional<platform::Vector3>>;
 
     BoosterBattleTest() : levelManager(world, Callbacks(), 1, EnemyConfig({})) {
-        game::ServiceLocator::Clear();
         config->SetDefaultString("entity_booster", kDocument);
-        game::ServiceLocator::Register<game::ConfigManager>(config);
+        world.Services().config = config.get();
         world.AddActivity(std::make_unique<DestructionActivity>(world));
         world.AddActivity(std::make_unique<UpdateActivity>(world));
-        world.SetControlManager(&allyControl);
-        world.SetEnemyControlManager(&enemyControl);
-        world.SetLevelManager(&levelManager);
+        world.Managers().control = &allyControl;
+        world.Managers().enemyControl = &enemyControl;
+        world.Managers().level = &levelManager;
         platform::GameObject* object = platform::GameObject::Create("BoosterControl", &view->transform());
         object->AddComponent<Updater>();
         object->AddComponent<Boostable>();
@@ -78,7 +76,6 @@ protected:
         statue->AddComponent<Updater>();
         statueHealth = statue->AddComponent<Health>();
     }
-    ~BoosterBattleTest() override { game::ServiceLocator::Clear(); }
 
     LevelCallback Callbacks() {
         LevelCallback callbacks;
@@ -234,13 +231,13 @@ TEST_F(BoosterBattleTest, ElementWithoutItsEffectFailsTheFiringAfterTheElementsB
 }
 
 TEST_F(BoosterBattleTest, ShopManagerReadsTheDocumentButCannotFire) {
-    DefaultBoosterManager shop;
+    DefaultBoosterManager shop(*config);
     EXPECT_EQ(shop.GetBooster(BoosterType::SwordRage).Name(), "Rage");
     EXPECT_EQ(shop.GetBooster(BoosterType::SwordRage).Price(), 10);
     EXPECT_THROW(shop.ApplyBooster(BoosterType::SwordRage), std::logic_error);
 
     config->SetDefaultString("entity_booster", R"({"boosters": [{"type": "Dragon"}]})");
-    EXPECT_THROW(DefaultBoosterManager{}, game::ConfigError);
+    EXPECT_THROW(DefaultBoosterManager{*config}, game::ConfigError);
 }
 
 TEST_F(BoosterBattleTest, BattleManagerNeedsABoosterControlWithItsBoostable) {
@@ -271,7 +268,8 @@ TEST_F(BoosterBattleTest, TemplateBuiltControlIsFoundAndWired) {
         "Boosters.json");
     platform::GameObject* object = platform::Instantiate(*prefab, &view->transform());
     DefaultEntityManager battle(view, nullptr, {}, nullptr, nullptr, nullptr, true);
-    battle.SetControlManager(&allyControl);
+    battle.Managers().control = &allyControl;
+    battle.Services().config = config.get();
     battle.AddEntity(*object->GetComponent<BoosterControl>());
     battle.AddActivity(std::make_unique<UpdateActivity>(battle));
 

@@ -19,7 +19,6 @@
 #include "engine/world/WorldTestSupport.h"
 #include "services/ConfigError.h"
 #include "services/NullConfigManager.h"
-#include "services/ServiceLocator.h"
 #include "services/UpgradeManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -79,19 +78,17 @@ EnemyStrategy StrategyWithSkills(std::int32_t level, std::vector<std::int32_t> s
 class SkillBattleTest : public test::WorldTest {
 protected:
     SkillBattleTest() {
-        game::ServiceLocator::Clear();
         config->SetDefaultString("entity_skills", kDocument);
-        game::ServiceLocator::Register<game::ConfigManager>(config);
-        game::ServiceLocator::Register<game::UpgradeManager>(upgrades);
+        world.Services().config = config.get();
+        world.Services().upgrades = upgrades.get();
         UseStrategies({StrategyWithSkills(1, {})});
     }
-    ~SkillBattleTest() override { game::ServiceLocator::Clear(); }
 
     void UseStrategies(std::vector<EnemyStrategy> strategies, std::int32_t level = 1) {
-        world.SetLevelManager(nullptr);
+        world.Managers().level = nullptr;
         levelManager = std::make_unique<DefaultLevelManager>(world, LevelCallback{}, level,
                                                              EnemyConfig(std::move(strategies)));
-        world.SetLevelManager(levelManager.get());
+        world.Managers().level = levelManager.get();
     }
 
     // A unit of `kind` with health, shooting, movement and, for diggers, mining. Not registered.
@@ -311,10 +308,10 @@ TEST_F(SkillBattleTest, WhatTheDocumentLacksFailsTheBattlesManager) {
 }
 
 TEST_F(SkillBattleTest, BattlesManagerNeedsALevelManagerAndTheDialogsDoesNot) {
-    world.SetLevelManager(nullptr);
+    world.Managers().level = nullptr;
     EXPECT_THROW(DefaultSkillManager{world}, std::logic_error);
 
-    const DefaultSkillManager dialog;
+    const DefaultSkillManager dialog(*config);
     EXPECT_EQ(dialog.GetEntitySkill(EntityType::Sword).Skills().at(2).Name, "Edge");
     EXPECT_TRUE(dialog.AllySkillList().empty());
     EXPECT_THROW(dialog.GetEntitySkill(EntityType::Giant), game::ConfigError);
@@ -333,9 +330,9 @@ TEST_F(SkillBattleTest, ShippedDocumentsBuildEveryLevelWithEveryUpgradeAtItsMaxi
     }
 
     for (std::int32_t level = 1; level <= 120; ++level) {
-        world.SetLevelManager(nullptr);
+        world.Managers().level = nullptr;
         levelManager = std::make_unique<DefaultLevelManager>(world, LevelCallback{}, level);
-        world.SetLevelManager(levelManager.get());
+        world.Managers().level = levelManager.get();
         EXPECT_NO_THROW(DefaultSkillManager{world}) << "level " << level;
     }
 }

@@ -115,7 +115,7 @@ TEST_F(EnemyControlCounts, ACommanderNeedsAWorldWithALevelManager) {
 
 TEST_F(EnemyControlCounts, ALevelPastTheStrategiesCannotBeCommanded) {
     levelManager.emplace(world, Callbacks(), 3, EnemyConfig({EnemyStrategy(1, "Dual", {2, 1}, {}, {}, 0, 0.0f)}));
-    world.SetLevelManager(&*levelManager);
+    world.Managers().level = &*levelManager;
     try {
         Join<EnemyControlDual>();
         FAIL();

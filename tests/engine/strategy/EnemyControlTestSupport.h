@@ -29,7 +29,6 @@
 #include "services/ConfigKey.h"
 #include "services/LevelStoreManager.h"
 #include "services/NullConfigManager.h"
-#include "services/ServiceLocator.h"
 #include "platform/behavior/BehaviorTree.h"
 #include "platform/behavior/BehaviorTreeAsset.h"
 #include "platform/core/GameObject.h"
@@ -84,16 +83,15 @@ protected:
         auto config = std::make_shared<game::NullConfigManager>();
         config->SetDefaultString(game::ConfigKey::EnemyControl, game::ConfigDefaults::EnemyControl);
         configManager = config;
-        game::ServiceLocator::Register<game::ConfigManager>(config);
-        game::ServiceLocator::Register<game::LevelStoreManager>(store);
-        world.SetControlManager(&allyCommand);
-        world.SetEnemyControlManager(&enemyCommand);
+        world.Services().config = config.get();
+        world.Services().levelStore = store.get();
+        world.Managers().control = &allyCommand;
+        world.Managers().enemyControl = &enemyCommand;
         // In the battle's order; the world runs the last added first.
         world.AddActivity(std::make_unique<DestructionActivity>(world));
         world.AddActivity(std::make_unique<UpdateActivity>(world));
         world.AddActivity(std::make_unique<BehaviorActivity>(world, kStep));
     }
-    ~CommanderTest() override { game::ServiceLocator::Clear(); }
 
     // The level manager of `level`, whose strategy (and that of every level below) is `plan`.
     void StartLevel(std::int32_t level, const Plan& plan) {
@@ -103,7 +101,7 @@ protected:
                                 plan.attackTime, plan.attackDelay);
         }
         levelManager.emplace(world, Callbacks(), level, EnemyConfig(std::move(levels)));
-        world.SetLevelManager(&*levelManager);
+        world.Managers().level = &*levelManager;
     }
 
     // A commander of class C on a new object of the battle root, registered (and so set up).

@@ -38,8 +38,8 @@ protected:
 };
 
 TEST_F(BattleScenarioTest, SwordsmenUnderAttackMeetFightAndTheFallenOneLeavesTheWorld) {
-    allyControl.SetCommand(ControlCommand::Attack);
-    enemyControl.SetCommand(ControlCommand::Attack);
+    AllyCommands().SetCommand(ControlCommand::Attack);
+    EnemyCommands().SetCommand(ControlCommand::Attack);
     const platform::Ref<Entity> ally(&Create(EntityType::Sword, FactionType::Ally, {10.0f, 0.0f, 0.0f}));
     const platform::Ref<Entity> enemy(&Create(EntityType::SwordEnemy, FactionType::Enemy, {18.0f, 0.0f, 0.0f}));
 
@@ -156,7 +156,7 @@ TEST_F(BattleScenarioTest, AMinerWalksToItsMineDigsAndCarriesTheGoldHome) {
     mine.SetMaxGold(creators.Mine().MaxGold());
     mine.SetMaxMiner(creators.Mine().MaxMiner());
     DefaultMineManager mines(world);
-    world.SetMineManager(&mines);
+    world.Managers().mine = &mines;
     Entity& miner = Create(EntityType::Miner, FactionType::Ally, {1.0f, 0.0f, 0.0f});
     platform::Animator& animator = BodyAnimator::Find(miner.gameObject());
 
@@ -188,7 +188,7 @@ TEST_F(BattleScenarioTest, ARetreatingSoldierPassesItsBaseIntoTheRearAreaAndIsNo
     ASSERT_GT(FramesUntil([&] { return StateOf(archer) == SoldierState::Fight; }, 3 * kSecond), 0);
     EXPECT_EQ(dynamic_cast<Soldier&>(archer).Enemy(), &soldier);
 
-    allyControl.SetCommand(ControlCommand::Retreat);
+    AllyCommands().SetCommand(ControlCommand::Retreat);
     FactionComponent& faction = Get<FactionComponent>(soldier);
     ASSERT_GT(FramesUntil([&] { return faction.InRearArea(); }, 10 * kSecond), 0) << "never reached shelter";
     EXPECT_LT(PositionOf(soldier).x, kAllyBaseX) << "it passed its base";

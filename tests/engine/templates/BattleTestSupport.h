@@ -77,22 +77,16 @@ protected:
     BattleTest()
         : BattleWorldTest(2024, FieldLines{{"Center", (kAllyBaseX + kEnemyBaseX) * 0.5f},
                                            {"BasePoint", kAllyBaseX},
-                                           {"EnemyBasePoint", kEnemyBaseX}}),
+                                           {"EnemyBasePoint", kEnemyBaseX}},
+                          Parts{.commands = true, .gold = true, .level = true}),
           creators(LoadCreators()) {
         RegisterAllComponents();
         platform::Physics2D::SetGravity({0.0f, -10.0f});
 
-        UseControlManagers();
-        UseGoldManager();
-        UseLevelManager();
         level.create = [this](EntityType kind, FactionType side, std::optional<platform::Vector3> at) {
             return &Create(kind, side, at.value_or(platform::Vector3{}));
         };
-        world.AddListener(std::make_unique<EncounterListener>());
-        world.AddListener(std::make_unique<MiningListener>());
-        world.AddListener(std::make_unique<SoldierListener>());
-        world.AddListener(std::make_unique<DamageListener>());
-        world.AddListener(std::make_unique<TowerListener>());
+        Battle::AddContactListeners(world);
         AddBattleActivities();
         StepInsideFrames();
     }
@@ -127,7 +121,7 @@ protected:
     // From now on ally soldiers join a formation based at `base`, as the battle places them.
     void UseFormation(platform::Vector3 base) {
         formation_ = std::make_unique<DefaultPositionManager>(FactionType::Ally, base);
-        world.SetPositionManager(formation_.get());
+        world.Managers().position = formation_.get();
     }
 
     // A copy of the field template at `path` under the battle root, registered.

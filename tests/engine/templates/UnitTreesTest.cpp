@@ -34,7 +34,7 @@ TEST_F(UnitTreesTest, ADefenderWalksToItsPostHoldsItAndTakesOnAnEnemyThatComesNe
     for (int i = 0; i < kSecond; ++i) Frame();
     EXPECT_TRUE(move.IsStanding()) << "it holds its post while nothing happens";
 
-    enemyControl.SetCommand(ControlCommand::Attack);
+    EnemyCommands().SetCommand(ControlCommand::Attack);
     Entity& attacker = Create(EntityType::SwordEnemy, FactionType::Enemy, {16.0f, 1.0f, 0.0f});
     ASSERT_GT(FramesUntil([&] { return StateOf(defender) == SoldierState::Fight; }, 15 * kSecond), 0);
     EXPECT_EQ(defender.Enemy(), &attacker);
@@ -114,7 +114,7 @@ TEST_F(UnitTreesTest, ReleasedTowersManTheirPostsOnRetreatAndWalkHomeOnDefense) 
     Towering& towering = Get<Towering>(tower);
     Entity& enemy = Create(EntityType::SwordEnemy, FactionType::Enemy, {9.0f, 0.0f, 0.0f});
 
-    allyControl.SetCommand(ControlCommand::Retreat);
+    AllyCommands().SetCommand(ControlCommand::Retreat);
     for (int i = 0; i < kSecond; ++i) Frame();
     EXPECT_NEAR(PositionOf(tower).x, -2.0f, 1e-4f) << "a waiting tower stays home";
 
@@ -124,7 +124,7 @@ TEST_F(UnitTreesTest, ReleasedTowersManTheirPostsOnRetreatAndWalkHomeOnDefense) 
     EXPECT_EQ(towering.Enemy(), &enemy);
     ASSERT_GT(FramesUntil([&] { return Get<Health>(enemy).TakenDamage() > 0.0f; }, 10 * kSecond), 0);
 
-    allyControl.SetCommand(ControlCommand::Defense);
+    AllyCommands().SetCommand(ControlCommand::Defense);
     ASSERT_GT(FramesUntil([&] { return towering.IsRetreat(); }, kSecond), 0);
     EXPECT_EQ(deactivated, std::vector<FactionType>{FactionType::Ally});
     ASSERT_GT(FramesUntil([&] { return PositionOf(tower).x < kAllyBaseX && Get<Move>(tower).IsStanding(); },
@@ -140,7 +140,7 @@ TEST_F(UnitTreesTest, AttackersMarchToTheEnemyBaseAndStrikeItsStatue) {
     Place<Base>("Prefabs/Entities/BaseEnemy", {kEnemyBaseX, 0.0f, 0.0f});
     Statue& statue = Place<Statue>("Prefabs/Entities/Statue", {kEnemyBaseX, 0.0f, 0.0f});
     EntityProvider(EntityType::Statue).SetDefaultConfig(FactionType::Enemy, statue, creators.GetEntityCreator(EntityType::Statue));
-    allyControl.SetCommand(ControlCommand::Attack);
+    AllyCommands().SetCommand(ControlCommand::Attack);
     std::vector<Entity*> attackers;
     for (EntityType kind : {EntityType::Sword, EntityType::Archer, EntityType::Spear, EntityType::Giant}) {
         attackers.push_back(&Create(kind, FactionType::Ally, {18.0f, static_cast<float>(attackers.size()) - 1.5f, 0.0f}));

@@ -102,7 +102,7 @@ TEST_F(BattleStep, LevelManagerFirstThenActivitiesFromTheLastAdded) {
     std::vector<std::string> log;
     RecordingLevelManager level;
     level.onUpdate = [&] { log.push_back("level"); };
-    world.SetLevelManager(&level);
+    world.Managers().level = &level;
     for (const char* name : {"destruction", "update", "behaviour", "fighting"}) {
         world.AddActivity(std::make_unique<ScriptedActivity>([&log, name](float) { log.push_back(name); }));
     }
@@ -154,8 +154,8 @@ TEST_F(BattleStep, AUnitCreatedDuringTheUpdateActivityIsUpdatedFromTheNextStep) 
 TEST_F(BattleStep, AUnitKilledWhileFightingIsStillTickedAndUpdatedThatStepAndGoneAfter) {
     ScriptedFightManager prepair;
     ScriptedFightManager fight;
-    world.SetPrepairManager(&prepair);
-    world.SetFightManager(&fight);
+    world.Managers().prepair = &prepair;
+    world.Managers().fight = &fight;
     world.AddActivity(std::make_unique<DestructionActivity>(world));
     world.AddActivity(std::make_unique<UpdateActivity>(world));
     world.AddActivity(std::make_unique<BehaviorActivity>(world, FixedStepDriver::kStep));

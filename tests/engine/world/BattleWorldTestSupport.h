@@ -20,19 +20,13 @@
 #include "engine/combat/Health.h"
 #include "engine/entities/Statue.h"
 #include "engine/manager/DefaultControlManager.h"
-#include "engine/manager/DefaultGoldManager.h"
 #include "engine/manager/ILevelManagerDouble.h"
-#include "engine/manager/TowerCallback.h"
-#include "engine/world/BehaviorActivity.h"
+#include "engine/world/Battle.h"
 #include "engine/world/DefaultEntityManager.h"
-#include "engine/world/DestructionActivity.h"
 #include "engine/world/EntityLookups.h"
-#include "engine/world/FightingActivity.h"
-#include "engine/world/UpdateActivity.h"
 #include "engine/world/Updater.h"
 #include "engine/world/WorldTestSupport.h"
 #include "services/AudioManager.h"
-#include "services/ServiceLocator.h"
 #include "services/StoreManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
@@ -97,12 +91,25 @@ inline int RepeatUntil(const std::function<void()>& step, const std::function<bo
     return -1;
 }
 
-// A fresh engine and a cached battle world: both sides' faction managers and both fight
-// managers, audio and store services that record or answer fixed values, and the tower
-// callbacks written down. Commands, gold, the level, activities and listeners are for each
-// fixture to add, because a world without them leaves that part of its units' behaviour out.
+// The optional parts of a test battle.
+struct BattleParts {
+    // Both sides' command managers.
+    bool commands = false;
+    // A gold manager that writes every payment to `incomes`.
+    bool gold = false;
+    // `level`, the summoning level manager.
+    bool level = false;
+};
+
+// A fresh engine and a battle built as the level builds one, of fewer parts: both sides'
+// faction managers and both fight managers, audio and store services that record or answer
+// fixed values, and the tower callbacks written down. Commands, gold and the level are for
+// each fixture to ask for, activities and listeners for it to add, because a world without
+// them leaves that part of its units' behaviour out.
 class BattleWorldTest : public ::testing::Test, protected EntityLookups {
 protected:
+    using Parts = BattleParts;
+
     struct Line {
         const char* name = "";
         float x = 0.0f;
@@ -114,40 +121,25 @@ protected:
         Line right;
     };
 
-    explicit BattleWorldTest(std::uint32_t seed, std::optional<FieldLines> lines = std::nullopt)
+    explicit BattleWorldTest(std::uint32_t seed, std::optional<FieldLines> lines = std::nullopt, Parts parts = {})
         : view(platform::GameObject::Create("View")),
           centre(lines ? Marker(lines->centre) : nullptr),
           leftBase(lines ? Marker(lines->left) : nullptr),
           rightBase(lines ? Marker(lines->right) : nullptr),
-          world(view, nullptr, Callbacks(), centre, leftBase, rightBase, true),
-          allies(world, FactionType::Ally),
-          enemies(world, FactionType::Enemy) {
-        game::ServiceLocator::Clear();
-        game::ServiceLocator::Register<game::AudioManager>(audio);
-        game::ServiceLocator::Register<game::StoreManager>(store);
+          battle(Setup(parts), Services()),
+          world(battle.World()),
+          allies(battle.Allies()),
+          enemies(battle.Enemies()),
+          prepair(battle.Prepair()),
+          fight(battle.Fight()) {
         platform::Random::InitState(seed);
-        world.SetAllyManager(&allies);
-        world.SetEnemyManager(&enemies);
-        world.SetPrepairManager(&prepair);
-        world.SetFightManager(&fight);
     }
-    ~BattleWorldTest() override { game::ServiceLocator::Clear(); }
 
-    void UseControlManagers() {
-        world.SetControlManager(&allyControl);
-        world.SetEnemyControlManager(&enemyControl);
-    }
-    // Every payment lands in `incomes`.
-    void UseGoldManager() { world.SetGoldManager(&gold); }
-    void UseLevelManager() { world.SetLevelManager(&level); }
-    // The battle's four step activities; the world runs the last added first: fights,
-    // behaviour, updates, then deaths.
-    void AddBattleActivities() {
-        world.AddActivity(std::make_unique<DestructionActivity>(world));
-        world.AddActivity(std::make_unique<UpdateActivity>(world));
-        world.AddActivity(std::make_unique<BehaviorActivity>(world, kStep));
-        world.AddActivity(std::make_unique<FightingActivity>(world));
-    }
+    // The command managers, for a fixture that asked for them.
+    DefaultControlManager& AllyCommands() { return Required(battle.Control()); }
+    DefaultControlManager& EnemyCommands() { return Required(battle.EnemyControl()); }
+    // The battle's step activities, run from the last added: fights, behaviour, updates, deaths.
+    void AddBattleActivities() { Battle::AddStepActivities(world); }
     // From now on the world steps inside each engine frame, after physics and before tweens and
     // timers, as the level's update steps it.
     void StepInsideFrames() {
@@ -218,19 +210,17 @@ protected:
     std::vector<FactionType> deactivated;
     std::vector<std::pair<Entity*, FactionType>> bypassed;
     std::vector<Income> incomes;
+    SummoningLevelManager level;
     platform::GameObject* view;
     platform::Transform* centre;
     platform::Transform* leftBase;
     platform::Transform* rightBase;
-    DefaultEntityManager world;
-    DefaultControlManager allyControl;
-    DefaultControlManager enemyControl;
-    DefaultGoldManager gold{[this](FactionType side, std::int32_t amount) { incomes.push_back({side, amount}); }, {0, 0}};
-    DefaultFactionManager allies;
-    DefaultFactionManager enemies;
-    DefaultFightManager prepair{SoldierState::Prepair};
-    DefaultFightManager fight{SoldierState::Fight};
-    SummoningLevelManager level;
+    Battle battle;
+    DefaultEntityManager& world;
+    DefaultFactionManager& allies;
+    DefaultFactionManager& enemies;
+    DefaultFightManager& prepair;
+    DefaultFightManager& fight;
 
 private:
     class StepOnUpdate final : public platform::Component {
@@ -247,11 +237,34 @@ private:
         return &marker->transform();
     }
 
-    TowerCallback Callbacks() {
-        TowerCallback callbacks;
-        callbacks.DeactiveArcherTower = [this](FactionType side) { deactivated.push_back(side); };
-        callbacks.ByPassTheBaseWhenRetreat = [this](Entity& entity, FactionType side) { bypassed.emplace_back(&entity, side); };
-        return callbacks;
+    BattleSetup Setup(Parts parts) {
+        BattleSetup setup;
+        setup.view = view;
+        setup.towerCallback.DeactiveArcherTower = [this](FactionType side) { deactivated.push_back(side); };
+        setup.towerCallback.ByPassTheBaseWhenRetreat = [this](Entity& entity, FactionType side) {
+            bypassed.emplace_back(&entity, side);
+        };
+        setup.centerPoint = centre;
+        setup.leftBasePoint = leftBase;
+        setup.rightBasePoint = rightBase;
+        setup.commands = parts.commands;
+        if (parts.gold) {
+            setup.gold = BattleSetup::Gold{[this](FactionType side, std::int32_t amount) { incomes.push_back({side, amount}); },
+                                           {0, 0}};
+        }
+        if (parts.level) setup.levelManager = &level;
+        return setup;
+    }
+    BattleServices Services() const {
+        BattleServices services;
+        services.audio = audio.get();
+        services.store = store.get();
+        return services;
+    }
+    template <class T>
+    static T& Required(T* part) {
+        if (!part) throw std::logic_error("this fixture did not ask for that part of the battle");
+        return *part;
     }
 
     bool stepsInsideFrames_ = false;

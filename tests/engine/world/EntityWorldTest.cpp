@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/manager/KillBookkeeping.h"
 #include "engine/world/CollisionDetector.h"
 #include "engine/world/HasBehavior.h"
 #include "engine/world/WorldTestSupport.h"
@@ -115,13 +116,14 @@ TEST_F(EntityWorld, AnEntityClassThatDidNotDeclareItsBaseIsRefused) {
     EXPECT_THROW(world.AddEntity(entity), std::logic_error);
 }
 
-TEST_F(EntityWorld, KillingMarksOnceAndTellsTheFormationAndLevelManagers) {
+TEST_F(EntityWorld, KillingMarksOnceAndTheKillBookkeepingTellsTheFormationAndLevelManagers) {
+    world.AddDestroyListener(std::make_unique<KillBookkeeping>());
     RecordingLevelManager level;
     RecordingPositionManager allies;
     RecordingPositionManager enemies;
-    world.SetLevelManager(&level);
-    world.SetPositionManager(&allies);
-    world.SetEnemyPositionManager(&enemies);
+    world.Managers().level = &level;
+    world.Managers().position = &allies;
+    world.Managers().enemyPosition = &enemies;
 
     Sword& enemy = Spawn<Sword>("Enemy", FactionType::Enemy);
     enemy.SetType(EntityType::SwordEnemy);
