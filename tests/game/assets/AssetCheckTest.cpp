@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, AssetCheckFaultTest,
     ::testing::Values(
         FaultCase{"MalformedTemplate", [](const fs::path& r) { Write(r / "Prefabs/Entities/Bad.json", R"({"name": )"); },
-                  "cannot load template Prefabs/Entities/Bad: ", "malformed JSON at line 1"},
+                  "cannot load template Prefabs/Entities/Bad: ", "not valid JSON at line 1"},
         FaultCase{"UnknownComponent",
                   [](const fs::path& r) { Write(r / "Prefabs/Entities/Odd.json", R"({"components": [{"type": "Nope"}]})"); },
                   "cannot load template Prefabs/Entities/Odd: ", "unknown component type \"Nope\""},
