@@ -10,6 +10,7 @@
 #include <rapidjson/document.h>
 
 namespace platform {
+class GameObject;
 class Resources;
 }
 
@@ -88,6 +89,8 @@ private:
     void CheckAnimator(const std::string& path);
     void CheckTree(const std::string& path);
     void CheckConfig(const std::string& key);
+    static void ReadConfig(std::string_view key, std::string_view text);
+    static void BindTrees(platform::GameObject& object);
     void CheckPlans();
     Result Finish() const;
 
