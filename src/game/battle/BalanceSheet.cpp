@@ -8,7 +8,6 @@
 
 #include <fmt/core.h>
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include "platform/json/JsonDocument.h"
 

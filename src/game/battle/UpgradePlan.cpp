@@ -6,7 +6,6 @@
 
 #include <fmt/core.h>
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include "engine/strategy/EntitySkill.h"
 #include "engine/strategy/SkillConfig.h"

@@ -6,7 +6,6 @@
 
 #include <fmt/core.h>
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include "platform/core/Engine.h"
 #include "platform/render/AnimatorError.h"

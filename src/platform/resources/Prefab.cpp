@@ -4,7 +4,6 @@
 #include <initializer_list>
 
 #include <fmt/core.h>
-#include <rapidjson/error/en.h>
 
 #include "platform/resources/TemplateError.h"
 #include "platform/json/JsonDocument.h"
