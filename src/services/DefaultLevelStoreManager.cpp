@@ -13,6 +13,7 @@
 #include "services/DataManager.h"
 #include "services/RecordError.h"
 #include "services/ServiceLocator.h"
+#include "services/ConfigRanges.h"
 
 namespace game {
 
@@ -59,7 +60,7 @@ void DefaultLevelStoreManager::SaveData() const {
     });
 }
 
-std::int32_t DefaultLevelStoreManager::GetLevelCost() const { return GeneralConfig().GetInt("play_cost"); }
+std::int32_t DefaultLevelStoreManager::GetLevelCost() const { return GeneralConfig().GetInt("play_cost", 0, ConfigRanges::MaxCoins); }
 
 std::int32_t DefaultLevelStoreManager::GetBackgroundIndex() const { return (data_.LastLevel - 1) % 6 + 1; }
 
@@ -84,12 +85,12 @@ void DefaultLevelStoreManager::EndGame() { timeEnd_ = clock_(); }
 std::int32_t DefaultLevelStoreManager::GetBonusCoins(bool win) const {
     const ConfigDocument general = GeneralConfig();
     if (!win) return 0;
-    std::int32_t coins = general.GetInt("win_rewarded");
+    std::int32_t coins = general.GetInt("win_rewarded", 0, ConfigRanges::MaxCoins);
     const std::int64_t seconds = static_cast<std::int64_t>(timeEnd_) - timeBegin_;
     if (seconds < 5) {
-        coins += general.GetInt("win_bonus_min_5");
+        coins += general.GetInt("win_bonus_min_5", 0, ConfigRanges::MaxCoins);
     } else if (seconds <= 9) {
-        coins += general.GetInt("win_bonus_min_10");
+        coins += general.GetInt("win_bonus_min_10", 0, ConfigRanges::MaxCoins);
     }
     return coins;
 }

@@ -11,6 +11,7 @@
 #include "services/ConfigKey.h"
 #include "services/ConfigManager.h"
 #include "services/DataManager.h"
+#include "services/ConfigRanges.h"
 
 namespace game {
 
@@ -41,8 +42,8 @@ void DefaultStoreManager::LoadData() {
     if (!read) {
         const ConfigDocument general = ConfigDocument::Load(*configManager_, ConfigKey::GeneralConfig);
         loaded = Data{};
-        loaded.Coins = general.GetInt("begin_coins");
-        loaded.Gems = general.GetInt("begin_gems");
+        loaded.Coins = general.GetInt("begin_coins", 0, ConfigRanges::MaxCoins);
+        loaded.Gems = general.GetInt("begin_gems", 0, ConfigRanges::MaxCoins);
     }
     data_ = loaded;
 }

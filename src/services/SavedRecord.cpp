@@ -4,12 +4,11 @@
 #include <utility>
 
 #include <fmt/core.h>
-#include <rapidjson/error/en.h>
 
 #include "services/DataManager.h"
 #include "services/RecordError.h"
 #include "platform/log/Log.h"
-#include "platform/resources/TextPosition.h"
+#include "platform/json/JsonDocument.h"
 
 namespace game {
 
@@ -23,21 +22,14 @@ bool SavedRecord::Load(const std::function<void(const rapidjson::Value& root)>& 
     if (text == NewPlayerText) return false;
 
     std::string problem;
-    rapidjson::Document document;
-    document.Parse(text.data(), text.size());
-    if (document.HasParseError()) {
-        const auto [line, column] = platform::TextPosition::Of(text, document.GetErrorOffset());
-        problem = fmt::format("it is not valid JSON at line {}, column {} ({})", line, column,
-                              rapidjson::GetParseError_En(document.GetParseError()));
-    } else if (!document.IsObject()) {
-        problem = "it is not a JSON object";
-    } else {
-        try {
-            parse(document);
-            return true;
-        } catch (const RecordError& e) {
-            problem = e.what();
-        }
+    try {
+        const platform::JsonDocument document(
+            "it", text, {.fail = [](const std::string& message) { throw RecordError(message); }});
+        if (!document.root().IsObject()) throw RecordError("it is not a JSON object");
+        parse(document.root());
+        return true;
+    } catch (const RecordError& e) {
+        problem = e.what();
     }
 
     const std::string backup = BackupKey();

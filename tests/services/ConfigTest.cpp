@@ -58,19 +58,19 @@ TEST(ConfigDefaultsTest, BuiltInDocumentsParseToTheirNumbers) {
                                                     {"play_cost", 100},    {"win_rewarded", 1000},
                                                     {"win_bonus_min_10", 200}, {"win_bonus_min_5", 400}};
     EXPECT_EQ(general.root().MemberCount(), 6u);
-    for (const auto& [member, value] : integers) EXPECT_EQ(general.GetInt(member), value) << member;
+    for (const auto& [member, value] : integers) EXPECT_EQ(general.GetInt(member, 0, 1000000), value) << member;
 
     const ConfigDocument enemy(std::string(ConfigKey::EnemyControl), ConfigDefaults::EnemyControl);
-    EXPECT_EQ(enemy.GetFloat("stronger_for_attack"), 0.3f);
-    EXPECT_EQ(enemy.GetFloat("weaker_for_retreat"), 0.5f);
-    EXPECT_EQ(enemy.GetFloat("weaker_for_defense"), 0.5f);
-    EXPECT_EQ(enemy.GetFloat("statue_weaker_for_defense"), 0.3f);
+    EXPECT_EQ(enemy.GetFloat("stronger_for_attack", 0.0f, 1.0f), 0.3f);
+    EXPECT_EQ(enemy.GetFloat("weaker_for_retreat", 0.0f, 1.0f), 0.5f);
+    EXPECT_EQ(enemy.GetFloat("weaker_for_defense", 0.0f, 1.0f), 0.5f);
+    EXPECT_EQ(enemy.GetFloat("statue_weaker_for_defense", 0.0f, 1.0f), 0.3f);
 
     // Strictly parsed like every document but "general_config": it must not need leniency.
     const ConfigDocument ads(std::string(ConfigKey::AdsConfig), ConfigDefaults::AdsConfig);
     EXPECT_EQ(ads.root().MemberCount(), 10u);
-    EXPECT_EQ(ads.GetInt("interstitial_on"), 1);
-    EXPECT_EQ(ads.GetInt("banner_on"), 1);
+    EXPECT_EQ(ads.GetInt("interstitial_on", 0, 1000000), 1);
+    EXPECT_EQ(ads.GetInt("banner_on", 0, 1000000), 1);
     for (const char* id : {"app_id_android", "app_id_ios", "video_id_android", "video_id_ios",
                            "interstitial_id_android", "interstitial_id_ios", "rectangle_banner_id_android",
                            "rectangle_banner_id_ios"}) {
@@ -93,11 +93,11 @@ TEST(ConfigDocumentTest, ErrorsNameTheDocumentAndWhatIsWrong) {
          {"\"entity_creator\"", "line 3"}},
         {"empty text", "iap_config", "", nullptr, {"\"iap_config\"", "line 1"}},
         {"missing member", "general_config", "{\"begin_coins\": 5000,}", "play_cost",
-         {"\"general_config\"", "\"play_cost\""}},
+         {"\"general_config\"", "no member \"play_cost\""}},
         {"not an integer", "general_config", "{\"play_cost\": \"100\"}", "play_cost",
-         {"\"general_config\"", "\"play_cost\"", "32-bit integer"}},
+         {"\"general_config\": play_cost is not a 32-bit integer (line 1, column 15)"}},
         {"too large for 32 bits", "general_config", "{\"play_cost\": 4294967296}", "play_cost",
-         {"\"play_cost\"", "32-bit integer"}},
+         {"play_cost is not a 32-bit integer"}},
         {"root is not an object", "enemy_strategy", "[1, 2]", "play_cost",
          {"\"enemy_strategy\"", "not a JSON object"}},
     };
@@ -109,7 +109,7 @@ TEST(ConfigDocumentTest, ErrorsNameTheDocumentAndWhatIsWrong) {
                 ADD_FAILURE() << "parsed";
                 continue;
             }
-            document.GetInt(c.member);
+            document.GetInt(c.member, 0, 1000000);
             ADD_FAILURE() << "read the member";
         } catch (const ConfigError& e) {
             for (const auto& mention : c.mentions) EXPECT_THAT(e.what(), HasSubstr(mention));
@@ -229,7 +229,7 @@ TEST(ConfigShippedDocumentsTest, LoadAndParse) {
         const ConfigDocument document = ConfigDocument::Load(config, key);
         EXPECT_TRUE(document.root().IsObject() || document.root().IsArray());
     }
-    EXPECT_EQ(ConfigDocument::Load(config, ConfigKey::GeneralConfig).GetInt("play_cost"), 100);
+    EXPECT_EQ(ConfigDocument::Load(config, ConfigKey::GeneralConfig).GetInt("play_cost", 0, 1000000), 100);
 }
 
 }  // namespace

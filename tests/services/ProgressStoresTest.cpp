@@ -133,6 +133,9 @@ TEST_F(ProgressStoresTest, InitializeLoadsOnceAndReturnsTheSameTask) {
 
 // A damaged save must not keep the game from starting: the store goes on as a new player,
 // keeps the text under "<key>.unreadable" and says so in the error log.
+const std::string kHugeCoins = "{\"Coins\":" + std::string(180, '9') + "}";
+const std::string kDeepLevel = "{\"LastLevel\":" + std::string(200000, '[') + std::string(200000, ']') + "}";
+
 TEST_F(ProgressStoresTest, AnUnreadableRecordIsKeptAsideAndTheStoreStartsAsANewPlayer) {
     struct Case {
         const char* key;
@@ -159,6 +162,10 @@ TEST_F(ProgressStoresTest, AnUnreadableRecordIsKeptAsideAndTheStoreStartsAsANewP
         {"booster_manager", R"({"BoosterList":{"MinerHarder":1.5}})", "\"BoosterList.MinerHarder\""},
         {"booster_manager", R"({"BoosterList":{"Rocket":1}})", "\"BoosterList.Rocket\" is not a booster"},
         {"booster_manager", R"([{"BoosterList":{}}])", "not a JSON object"},
+        // A save that crashed every start before: a number too long for the reader's own conversion,
+        // and nesting deeper than its stack.
+        {"store_manager", kHugeCoins.c_str(), "it is not valid JSON at line 1, column 10: the number 9"},
+        {"level_manager", kDeepLevel.c_str(), "it is not valid JSON at line 1, column 77: objects and arrays nest"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " <- " + c.text);

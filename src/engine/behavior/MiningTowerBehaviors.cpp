@@ -13,9 +13,9 @@ void RegisterMiningTowerBehaviors() {
     registry.Register<Mining>("Mining")
         .Field("speedEffect", &Mining::SetSpeedEffect)
         .Field("skeletalAnimation", &Mining::SetSkeletalAnimation)
-        .Field("bagGolds", &Mining::SetBagGolds)
-        .Field("goldsEachDig", &Mining::SetGoldsEachDig)
-        .Field("timeForEachDig", &Mining::SetTimeForEachDig);
+        .Field("bagGolds", &Mining::SetBagGolds, 0, 100'000'000)
+        .Field("goldsEachDig", &Mining::SetGoldsEachDig, 0, 100'000'000)
+        .Field("timeForEachDig", &Mining::SetTimeForEachDig, 0.0f, 600.0f);
     registry.Register<Towering>("Towering");
 }
 

@@ -28,7 +28,7 @@ platform::EnumNames<E> NamesOf(std::initializer_list<E> members) {
 
 template <class Dealer>
 void RegisterDealer(platform::ComponentRegistry& registry, const char* name) {
-    registry.Register<Dealer>(name).Field("range", &DamageDealer::SetRange);
+    registry.Register<Dealer>(name).Field("range", &DamageDealer::SetRange, 0.0f, 1000.0f);
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void RegisterCombatComponents() {
     registry.Register<HealthBar>("HealthBar")
         .Field("background", &HealthBar::SetBackground)
         .Field("bar", &HealthBar::SetBar);
-    registry.Register<Health>("Health").Field("bar", &Health::SetBar).Field("maxHealth", &Health::SetMaxHealth);
+    registry.Register<Health>("Health").Field("bar", &Health::SetBar).Field("maxHealth", &Health::SetMaxHealth, 0.0f, 1e7f);
     registry.Register<DamageReceiver>("DamageReceiver");
     RegisterDealer<MeleeDamageDealer>(registry, "MeleeDamageDealer");
     RegisterDealer<RangeDamageDealer>(registry, "RangeDamageDealer");

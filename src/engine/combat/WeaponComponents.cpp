@@ -17,7 +17,7 @@ namespace engine {
 void RegisterWeaponComponents() {
     auto& registry = platform::ComponentRegistry::Instance();
     registry.Register<Shootable>("Shootable")
-        .Field("speed", &Shootable::SetSpeed)
+        .Field("speed", &Shootable::SetSpeed, 0.0f, 1000.0f)
         .Custom("amount",
                 [](Shootable& shootable, const rapidjson::Value& value, const platform::FieldContext& ctx) {
                     std::vector<float> amount = platform::FieldValue<std::vector<float>>::Read(value, ctx);
@@ -26,15 +26,15 @@ void RegisterWeaponComponents() {
                     }
                     shootable.SetAmount(std::move(amount));
                 })
-        .Field("chargeAmount", &Shootable::SetChargeAmount)
-        .Field("defensePercent", &Shootable::SetDefensePercent);
+        .Field("chargeAmount", &Shootable::SetChargeAmount, 0.0f, 1e7f)
+        .Field("defensePercent", &Shootable::SetDefensePercent, 0, 100);
     registry.Register<ArrowMove>("ArrowMove");
     registry.Register<Arrow>("Arrow");
     registry.Register<Magic>("Magic");
     registry.Register<Ray>("Ray")
         .Field("head", &Ray::SetHead)
         .Field("body", &Ray::SetBody)
-        .Field("maxLength", &Ray::SetMaxLength);
+        .Field("maxLength", &Ray::SetMaxLength, 0.0f, 10000.0f);
 }
 
 }  // namespace engine

@@ -8,8 +8,8 @@ namespace engine {
 void RegisterGoldComponents() {
     platform::ComponentRegistry::Instance()
         .Register<GoldSpawnable>("GoldSpawnable")
-        .Field("speed", &GoldSpawnable::SetSpeed)
-        .Field("amount", &GoldSpawnable::SetAmount);
+        .Field("speed", &GoldSpawnable::SetSpeed, 0.0f, 1000.0f)
+        .Field("amount", &GoldSpawnable::SetAmount, 0, 100'000'000);
 }
 
 }  // namespace engine

@@ -18,8 +18,8 @@ void RegisterFieldEntities() {
     auto& registry = platform::ComponentRegistry::Instance();
     registry.Register<Miner>("Miner");
     registry.Register<Mine>("Mine")
-        .Field("maxGold", &Mine::SetMaxGold)
-        .Field("maxMiner", &Mine::SetMaxMiner)
+        .Field("maxGold", &Mine::SetMaxGold, 0, 100'000'000)
+        .Field("maxMiner", &Mine::SetMaxMiner, 0, 1000)
         .Field("gold", &Mine::SetGold)
         .Field("heapPictures", &Mine::SetHeapPictures, platform::ResourceKind::Picture);
     registry.Register<Statue>("Statue").Field("sunBeam", &Statue::SetSunBeam).Field("addGoldText", &Statue::SetAddGoldText);

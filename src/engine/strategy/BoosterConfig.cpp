@@ -23,7 +23,7 @@ BoosterConfig::BoosterConfig(std::vector<EntityBooster> boosters) {
 BoosterConfig BoosterConfig::Parse(std::string_view text) {
     const game::ConfigDocument document(std::string(game::ConfigKey::EntityBooster), text);
     std::vector<EntityBooster> boosters;
-    for (const ConfigNode& booster : ConfigNode::Root(document).Member("boosters").Elements()) {
+    for (const ConfigNode& booster : document.Root().Member("boosters").Elements()) {
         boosters.push_back(EntityBooster::Read(booster));
     }
     return BoosterConfig(std::move(boosters));

@@ -11,6 +11,7 @@
 #include "services/ConfigDocument.h"
 #include "services/ConfigError.h"
 #include "services/ConfigKey.h"
+#include "services/ConfigRanges.h"
 #include "services/ConfigManager.h"
 
 namespace engine {
@@ -37,6 +38,15 @@ std::string MemberName(EntityType kind) {
 }
 
 constexpr std::string_view kMineMember = "mine";
+
+constexpr std::int32_t kMaxHealth = 10'000'000;
+// World units a second (a shot that does not move never arrives), and world units of reach.
+constexpr float kMinSpeed = 0.01f;
+constexpr float kMaxSpeed = 100.0f;
+constexpr std::int32_t kMaxRange = 1000;
+// Seconds a dig takes: never zero, which would dig every frame.
+constexpr float kMinInterval = 0.01f;
+constexpr float kMaxInterval = 600.0f;
 constexpr std::string_view kMagicMinionMember = "magic_minion";
 
 std::optional<std::size_t> SlotOf(EntityType kind) {
@@ -53,14 +63,15 @@ EntityCreator ReadCreator(const ConfigNode& node) {
     if (!EntityCreator::TryParseType(type)) {
         node.Member("type").Fail(fmt::format("names no unit kind that is produced: \"{}\"", type));
     }
-    const std::int32_t health = node.GetInt("health");
-    std::vector<std::int32_t> damage = node.GetIntArray("damage");
-    const std::int32_t damageCharge = node.GetInt("damage_charge");
-    const float speedMove = node.GetFloat("speed_move");
-    const float speedAttack = node.GetFloat("speed_attack");
-    const std::int32_t range = node.GetInt("range");
-    const std::int32_t cost = node.GetInt("cost");
-    const std::int32_t time = node.GetInt("time");
+    const std::int32_t health = node.GetInt("health", 1, kMaxHealth);
+    // Negative damage heals.
+    std::vector<std::int32_t> damage = node.GetIntArray("damage", -kMaxHealth, kMaxHealth);
+    const std::int32_t damageCharge = node.GetInt("damage_charge", 0, kMaxHealth);
+    const float speedMove = node.GetFloat("speed_move", 0.0f, kMaxSpeed);
+    const float speedAttack = node.GetFloat("speed_attack", kMinSpeed, kMaxSpeed);
+    const std::int32_t range = node.GetInt("range", 0, kMaxRange);
+    const std::int32_t cost = node.GetInt("cost", 0, game::ConfigRanges::MaxCoins);
+    const std::int32_t time = node.GetInt("time", 0, game::ConfigRanges::MaxSeconds);
     return EntityCreator(type, health, std::move(damage), damageCharge, speedMove, speedAttack, range, cost, time);
 }
 
@@ -72,7 +83,7 @@ EntityCreator ReadCreator(const ConfigNode& node) {
 }  // namespace
 
 CreatorConfig CreatorConfig::Parse(const game::ConfigDocument& document) {
-    const ConfigNode root = ConfigNode::Root(document);
+    const ConfigNode root = document.Root();
     CreatorConfig config;
     for (std::size_t i = 0; i < kRecordKinds.size(); ++i) {
         if (std::optional<ConfigNode> member = root.TryMember(MemberName(kRecordKinds[i]))) {
@@ -80,16 +91,16 @@ CreatorConfig CreatorConfig::Parse(const game::ConfigDocument& document) {
         }
     }
     if (std::optional<ConfigNode> mine = root.TryMember(kMineMember)) {
-        const std::int32_t maxGold = mine->GetInt("max_gold");
-        const std::int32_t maxMiner = mine->GetInt("max_miner");
-        const std::int32_t bagGold = mine->GetInt("bag_gold");
-        const std::int32_t goldDig = mine->GetInt("gold_dig");
-        const float timeDig = mine->GetFloat("time_dig");
+        const std::int32_t maxGold = mine->GetInt("max_gold", 0, game::ConfigRanges::MaxCoins);
+        const std::int32_t maxMiner = mine->GetInt("max_miner", 0, game::ConfigRanges::MaxCount);
+        const std::int32_t bagGold = mine->GetInt("bag_gold", 0, game::ConfigRanges::MaxCoins);
+        const std::int32_t goldDig = mine->GetInt("gold_dig", 0, game::ConfigRanges::MaxCoins);
+        const float timeDig = mine->GetFloat("time_dig", kMinInterval, kMaxInterval);
         config.mine_.emplace(maxGold, maxMiner, bagGold, goldDig, timeDig);
     }
     if (std::optional<ConfigNode> minion = root.TryMember(kMagicMinionMember)) {
-        const std::int32_t count = minion->GetInt("minion");
-        const std::int32_t delay = minion->GetInt("delay");
+        const std::int32_t count = minion->GetInt("minion", 0, game::ConfigRanges::MaxCount);
+        const std::int32_t delay = minion->GetInt("delay", 0, game::ConfigRanges::MaxSeconds);
         config.magicMinion_.emplace(count, delay);
     }
     return config;

@@ -2,6 +2,7 @@
 
 #include "engine/strategy/ConfigNode.h"
 #include "vocabulary/EntityKind.h"
+#include "services/ConfigRanges.h"
 
 namespace engine {
 
@@ -9,8 +10,8 @@ ElementBooster ElementBooster::Read(const ConfigNode& node) {
     ElementBooster element;
     element.Id = node.TryGetString("id");
     element.Target = node.TryGetString("target");
-    element.Amount = node.GetIntOr("amount", 0);
-    element.TimeEffect = node.GetIntOr("time_effect", 0);
+    element.Amount = node.GetIntOr("amount", 0, 0, game::ConfigRanges::MaxCoins);
+    element.TimeEffect = node.GetIntOr("time_effect", 0, 0, game::ConfigRanges::MaxSeconds);
     return element;
 }
 

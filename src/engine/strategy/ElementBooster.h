@@ -6,10 +6,9 @@
 #include <string_view>
 
 #include "vocabulary/EntityType.h"
+#include "engine/strategy/ConfigNode.h"
 
 namespace engine {
-
-class ConfigNode;
 
 // One effect of a booster as its document writes it. The texts are kept as written: they are
 // only interpreted when the booster is fired, and an absent one fails that firing.

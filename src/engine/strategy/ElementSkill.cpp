@@ -2,6 +2,7 @@
 
 #include "engine/strategy/ConfigNode.h"
 #include "vocabulary/EntityKind.h"
+#include "services/ConfigRanges.h"
 
 namespace engine {
 
@@ -9,7 +10,7 @@ ElementSkill ElementSkill::Read(const ConfigNode& node) {
     ElementSkill element;
     element.Id = node.TryGetString("id");
     element.Target = node.TryGetString("target");
-    element.Amount = node.GetIntOr("amount", 0);
+    element.Amount = node.GetIntOr("amount", 0, 0, game::ConfigRanges::MaxCoins);
     return element;
 }
 

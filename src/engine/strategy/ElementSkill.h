@@ -6,10 +6,9 @@
 #include <string_view>
 
 #include "vocabulary/EntityType.h"
+#include "engine/strategy/ConfigNode.h"
 
 namespace engine {
-
-class ConfigNode;
 
 // One effect of one upgrade level, as the skills document writes it. The texts are kept as
 // written and interpreted when a battle builds its upgrade lists; an absent one fails there.

@@ -1,5 +1,6 @@
 #include "engine/strategy/EnemyConfig.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -9,24 +10,43 @@
 #include "services/ConfigDocument.h"
 #include "services/ConfigError.h"
 #include "services/ConfigKey.h"
+#include "services/ConfigRanges.h"
+#include "services/DefaultLevelStoreManager.h"
+#include "vocabulary/LevelMode.h"
 
 namespace engine {
+
+namespace {
+
+constexpr std::array kModes{LevelMode::Dual, LevelMode::Defense, LevelMode::Boss, LevelMode::Time};
+
+std::string ReadMode(const ConfigNode& node) {
+    std::string mode = node.AsString();
+    for (const LevelMode known : kModes) {
+        if (ToString(known) == mode) return mode;
+    }
+    std::string names;
+    for (const LevelMode known : kModes) names += fmt::format("{}\"{}\"", names.empty() ? "" : ", ", ToString(known));
+    node.Fail(fmt::format("names no level mode: \"{}\" (one of {})", mode, names));
+}
+
+}  // namespace
 
 EnemyConfig::EnemyConfig(std::vector<EnemyStrategy> levels) : levels_(std::move(levels)) {}
 
 EnemyConfig EnemyConfig::Parse(const game::ConfigDocument& document) {
-    const std::vector<ConfigNode> levels = ConfigNode::Root(document).Member("levels").Elements();
+    const std::vector<ConfigNode> levels = document.Root().Member("levels").Elements();
     std::vector<EnemyStrategy> strategies;
     strategies.reserve(levels.size());
     for (const ConfigNode& level : levels) {
         // Read member by member so that the first bad member is the one reported.
-        const std::int32_t number = level.GetInt("level");
-        std::string mode = level.GetString("mode");
-        std::vector<std::int32_t> soldiers = level.GetIntArray("soldiers");
-        std::vector<std::int32_t> skills = level.GetIntArray("skills");
-        std::vector<std::int32_t> reinforcements = level.GetIntArray("reinforcements");
-        const std::int32_t attackTime = level.GetInt("attack_time");
-        const float attackDelay = level.GetFloat("attack_delay");
+        const std::int32_t number = level.GetInt("level", 1, game::DefaultLevelStoreManager::kMaxLevel);
+        std::string mode = ReadMode(level.Member("mode"));
+        std::vector<std::int32_t> soldiers = level.GetIntArray("soldiers", 0, game::ConfigRanges::MaxCount);
+        std::vector<std::int32_t> skills = level.GetIntArray("skills", 0, game::ConfigRanges::MaxCount);
+        std::vector<std::int32_t> reinforcements = level.GetIntArray("reinforcements", 0, game::ConfigRanges::MaxCount);
+        const std::int32_t attackTime = level.GetInt("attack_time", 0, game::ConfigRanges::MaxCount);
+        const float attackDelay = level.GetFloat("attack_delay", 0.0f, game::ConfigRanges::MaxSeconds);
         strategies.emplace_back(number, std::move(mode), std::move(soldiers), std::move(skills),
                                 std::move(reinforcements), attackTime, attackDelay);
     }

@@ -12,15 +12,22 @@
 
 namespace engine {
 
+namespace {
+
+// The thresholds compare the two armies' strengths as fractions of one another.
+constexpr float kMaxRatio = 10.0f;
+
+}  // namespace
+
 void EnemyControlDual::Awake() { SetUpOnJoin(); }
 
 void EnemyControlDual::SetUp() {
     const game::ConfigDocument thresholds = game::ConfigDocument::Load(
         BattleServices::Of(EntityManager(), "EnemyControlDual").Config(), game::ConfigKey::EnemyControl);
-    const float strongerForAttack = thresholds.GetFloat("stronger_for_attack");
-    const float weakerForRetreat = thresholds.GetFloat("weaker_for_retreat");
-    const float weakerForDefense = thresholds.GetFloat("weaker_for_defense");
-    const float statueWeakerForDefense = thresholds.GetFloat("statue_weaker_for_defense");
+    const float strongerForAttack = thresholds.GetFloat("stronger_for_attack", 0.0f, kMaxRatio);
+    const float weakerForRetreat = thresholds.GetFloat("weaker_for_retreat", 0.0f, kMaxRatio);
+    const float weakerForDefense = thresholds.GetFloat("weaker_for_defense", 0.0f, kMaxRatio);
+    const float statueWeakerForDefense = thresholds.GetFloat("statue_weaker_for_defense", 0.0f, kMaxRatio);
 
     const EnemyStrategy& strategy = SetUpCommon();
     strongerForAttack_ = strongerForAttack;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/strategy/ConfigNode.h"
+#include "services/ConfigRanges.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ EntityBooster EntityBooster::Read(const ConfigNode& node) {
     if (!TryParseBoosterType(type)) typeNode.Fail(fmt::format("names no booster kind: \"{}\"", type));
     std::vector<ElementBooster> elements;
     for (const ConfigNode& element : node.Member("elements").Elements()) elements.push_back(ElementBooster::Read(element));
-    return EntityBooster(type, node.GetString("name"), node.GetString("description"), node.GetInt("price"),
+    return EntityBooster(type, node.GetString("name"), node.GetString("description"), node.GetInt("price", 0, game::ConfigRanges::MaxCoins),
                          std::move(elements));
 }
 

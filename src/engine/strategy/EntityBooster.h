@@ -7,10 +7,9 @@
 
 #include "engine/strategy/ElementBooster.h"
 #include "vocabulary/BoosterType.h"
+#include "engine/strategy/ConfigNode.h"
 
 namespace engine {
-
-class ConfigNode;
 
 // A booster kind as the shop sells it and the battle fires it.
 class EntityBooster final {

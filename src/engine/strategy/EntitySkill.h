@@ -6,10 +6,9 @@
 
 #include "engine/strategy/Skill.h"
 #include "vocabulary/EntityType.h"
+#include "engine/strategy/ConfigNode.h"
 
 namespace engine {
-
-class ConfigNode;
 
 // A unit kind's upgrades; their positions 0 to 3 are the kind's four upgrade slots.
 class EntitySkill final {

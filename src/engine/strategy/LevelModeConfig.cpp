@@ -5,6 +5,7 @@
 
 #include "engine/strategy/ConfigNode.h"
 #include "services/ConfigDocument.h"
+#include "services/DefaultLevelStoreManager.h"
 
 namespace engine {
 
@@ -21,10 +22,10 @@ LevelModeConfig::LevelModeConfig(std::vector<std::int32_t> defense, std::vector<
     : defense_(std::move(defense)), boss_(std::move(boss)), time_(std::move(time)) {}
 
 LevelModeConfig LevelModeConfig::Parse(const game::ConfigDocument& document) {
-    const ConfigNode modes = ConfigNode::Root(document).Member("level_mode");
-    std::vector<std::int32_t> defense = modes.GetIntArray("defense");
-    std::vector<std::int32_t> boss = modes.GetIntArray("boss");
-    std::vector<std::int32_t> time = modes.GetIntArray("time");
+    const ConfigNode modes = document.Root().Member("level_mode");
+    std::vector<std::int32_t> defense = modes.GetIntArray("defense", 1, game::DefaultLevelStoreManager::kMaxLevel);
+    std::vector<std::int32_t> boss = modes.GetIntArray("boss", 1, game::DefaultLevelStoreManager::kMaxLevel);
+    std::vector<std::int32_t> time = modes.GetIntArray("time", 1, game::DefaultLevelStoreManager::kMaxLevel);
     return LevelModeConfig(std::move(defense), std::move(boss), std::move(time));
 }
 

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "engine/strategy/ElementSkill.h"
+#include "engine/strategy/ConfigNode.h"
 
 namespace engine {
-
-class ConfigNode;
 
 // One upgrade of a unit kind: what the upgrade dialog shows and what each level bought does.
 struct Skill final {

@@ -23,7 +23,7 @@ SkillConfig::SkillConfig(std::vector<EntitySkill> entities) {
 SkillConfig SkillConfig::Parse(std::string_view text) {
     const game::ConfigDocument document(std::string(game::ConfigKey::EntitySkills), text);
     std::vector<EntitySkill> entities;
-    for (const ConfigNode& entity : ConfigNode::Root(document).Member("entities").Elements()) {
+    for (const ConfigNode& entity : document.Root().Member("entities").Elements()) {
         entities.push_back(EntitySkill::Read(entity));
     }
     return SkillConfig(std::move(entities));

@@ -10,11 +10,19 @@
 
 #include "game/battle/BattleSceneComponents.h"
 #include "game/battle/PlayerBot.h"
+#include "engine/strategy/BoosterConfig.h"
+#include "engine/strategy/CreatorConfig.h"
+#include "engine/strategy/EnemyConfig.h"
+#include "engine/strategy/LevelModeConfig.h"
+#include "engine/strategy/SkillConfig.h"
+#include "services/IAPConfig.h"
 #include "services/Audio.h"
 #include "services/AudioClipNames.h"
 #include "services/ConfigDocument.h"
+#include "services/ConfigError.h"
 #include "services/ConfigKey.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/behavior/BehaviorTree.h"
 #include "platform/behavior/BehaviorTreeAsset.h"
 #include "platform/core/Engine.h"
 #include "platform/render/AnimatorController.h"
@@ -209,9 +217,31 @@ void AssetCheck::CheckTemplate(const std::string& path) {
     // the missing resource's own line already says; other faults show once it is there.
     if (missingLoadedReference_) return;
     try {
-        resources_->LoadTemplate(path);
+        BindTrees(resources_->LoadTemplate(path));
     } catch (const std::exception& e) {
         Fail(Kind::Template, path, e.what());
+    }
+}
+
+void AssetCheck::BindTrees(platform::GameObject& object) {
+    // A unit made from the template binds its tree's tasks to its components the same way; the
+    // template goes back to unbound so that nothing it keeps differs from a template never checked.
+    for (platform::BehaviorTree* tree : object.GetComponentsInChildren<platform::BehaviorTree>(true)) {
+        if (tree->isBound() || tree->treePath().empty()) continue;
+        const std::string treePath = tree->treePath();
+        // A tree that is missing or does not parse has its own line already.
+        try {
+            platform::BehaviorTreeAsset::Load(treePath);
+        } catch (const std::exception&) {
+            continue;
+        }
+        try {
+            tree->Bind();
+        } catch (...) {
+            tree->SetTree(treePath);
+            throw;
+        }
+        tree->SetTree(treePath);
     }
 }
 
@@ -299,10 +329,30 @@ void AssetCheck::CheckTree(const std::string& path) {
     }
 }
 
+void AssetCheck::ReadConfig(std::string_view key, std::string_view text) {
+    // Each document through the reader that the game reads it with, so that a value out of its
+    // range fails here rather than in a battle.
+    if (key == ConfigKey::EnemyStratergy) {
+        engine::EnemyConfig::Parse(ConfigDocument(std::string(key), text));
+    } else if (key == ConfigKey::EntityBooster) {
+        engine::BoosterConfig::Parse(text);
+    } else if (key == ConfigKey::EntityCreator) {
+        engine::CreatorConfig::Parse(ConfigDocument(std::string(key), text));
+    } else if (key == ConfigKey::EntitySkills) {
+        engine::SkillConfig::Parse(text);
+    } else if (key == ConfigKey::IapConfig) {
+        IAPConfig::Parse(ConfigDocument(std::string(key), text));
+    } else if (key == ConfigKey::LevelMode) {
+        engine::LevelModeConfig::Parse(ConfigDocument(std::string(key), text));
+    } else {
+        throw ConfigError(fmt::format("Configuration document \"{}\" has no reader", key));
+    }
+}
+
 void AssetCheck::CheckConfig(const std::string& key) {
     const std::string path = "Configs/" + key;
     try {
-        ConfigDocument document(key, resources_->LoadText(path));
+        ReadConfig(key, resources_->LoadText(path));
     } catch (const std::exception& e) {
         Fail(Kind::Config, path, e.what());
     }

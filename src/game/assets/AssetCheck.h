@@ -10,6 +10,7 @@
 #include <rapidjson/document.h>
 
 namespace platform {
+class GameObject;
 class Resources;
 }
 
@@ -19,8 +20,10 @@ namespace game {
 // every template under Prefabs/ (built by the template loader, following the fields that the
 // component registry marks as resource paths and every nested template), every animator and
 // its pictures, every behaviour tree (parsed), the level and background templates the battle
-// asks for by name, every clip of the audio clip table, the configuration documents and the
-// autopilots' plans (read for every autopilot).
+// asks for by name, every clip of the audio clip table, the configuration documents (each read
+// through the reader the game uses, ranges and all) and the autopilots' plans (read for every
+// autopilot). Every behaviour tree of a template is bound to that template's components, as when
+// a unit is made from it, so a task that no component offers fails here and not in a battle.
 class AssetCheck final {
 public:
     // One resource that is missing or cannot be loaded.
@@ -88,6 +91,8 @@ private:
     void CheckAnimator(const std::string& path);
     void CheckTree(const std::string& path);
     void CheckConfig(const std::string& key);
+    static void ReadConfig(std::string_view key, std::string_view text);
+    static void BindTrees(platform::GameObject& object);
     void CheckPlans();
     Result Finish() const;
 

@@ -8,7 +8,8 @@
 
 #include <fmt/core.h>
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
+
+#include "platform/json/JsonDocument.h"
 
 namespace game {
 
@@ -109,13 +110,9 @@ bool IsDualLike(const std::string& mode) { return mode == "Dual" || mode == "Tim
 }  // namespace
 
 BalanceRecord BalanceSheet::ParseRecord(std::string_view line, std::string_view source) {
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseFullPrecisionFlag>(line.data(), line.size());
-    if (document.HasParseError()) {
-        throw BalanceRecordError(fmt::format("{}: {} at offset {}", source,
-                                             rapidjson::GetParseError_En(document.GetParseError()),
-                                             document.GetErrorOffset()));
-    }
+    const platform::JsonDocument parsed(
+        fmt::format("{}: the record", source), line, {.fail = [](const std::string& message) { throw BalanceRecordError(message); }});
+    const rapidjson::Value& document = parsed.root();
     if (!document.IsObject()) throw BalanceRecordError(fmt::format("{}: a record is one JSON object", source));
 
     BalanceRecord record;

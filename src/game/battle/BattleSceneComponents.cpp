@@ -18,7 +18,7 @@ void RegisterBattleSceneComponents() {
     auto& registry = platform::ComponentRegistry::Instance();
     registry.Register<LevelView>("LevelView")
         .Field("Golds", &LevelView::Golds)
-        .Field("maxSoldier", &LevelView::maxSoldier)
+        .Field("maxSoldier", &LevelView::maxSoldier, 0, 1000)
         .Field("AllyStatue", &LevelView::AllyStatue)
         .Field("EnemyStatue", &LevelView::EnemyStatue)
         .Field("centerPoint", &LevelView::centerPoint)

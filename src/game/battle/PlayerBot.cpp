@@ -25,6 +25,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/resources/Resources.h"
+#include "services/ConfigRanges.h"
 
 namespace game {
 
@@ -68,34 +69,20 @@ constexpr std::string_view kPlanFields[] = {"miners",          "mix",        "at
 
 // A misspelt member would otherwise be ignored while the plan runs on without it.
 void RequireOnly(const engine::ConfigNode& node, std::span<const std::string_view> members) {
-    if (!node.Value().IsObject()) node.Fail("is not a JSON object");
-    for (const auto& member : node.Value().GetObject()) {
-        const std::string_view name(member.name.GetString(), member.name.GetStringLength());
+    for (const auto& [name, value] : node.Members()) {
         if (std::find(members.begin(), members.end(), name) == members.end()) {
             node.Fail(fmt::format("has an unknown member \"{}\"", name));
         }
     }
 }
 
-std::int32_t Count(const engine::ConfigNode& node) {
-    const std::int32_t value = node.AsInt();
-    if (value < 0) node.Fail(fmt::format("is {}, and a count cannot be negative", value));
-    return value;
-}
+std::int32_t Count(const engine::ConfigNode& node) { return node.AsInt(0, ConfigRanges::MaxCount); }
 
-float Ratio(const engine::ConfigNode& node) {
-    const float value = node.AsFloat();
-    if (value < 0.0f) node.Fail(fmt::format("is {}, and a ratio of strengths cannot be negative", value));
-    return value;
-}
+// A ratio of strengths.
+float Ratio(const engine::ConfigNode& node) { return node.AsFloat(0.0f, 1000.0f); }
 
-// Read in double precision, as battle time is kept.
-double Seconds(const engine::ConfigNode& node) {
-    if (!node.Value().IsNumber()) node.Fail("is not a number");
-    const double value = node.Value().GetDouble();
-    if (value < 0.0) node.Fail(fmt::format("is {}, and a battle time cannot be negative", value));
-    return value;
-}
+// Read in double precision, as battle time is kept; at most a day.
+double Seconds(const engine::ConfigNode& node) { return node.AsDouble(0.0, 86400.0); }
 
 }  // namespace
 
@@ -122,7 +109,7 @@ PlayerBot::Plan PlayerBot::LoadPlan(Autopilot autopilot, const platform::Resourc
     const std::string text = resources.LoadText(PlansPath);
     const std::optional<std::filesystem::path> file = resources.Resolve(PlansPath);
     const ConfigDocument document(file ? file->string() : std::string(PlansPath), text);
-    const engine::ConfigNode node = engine::ConfigNode::Root(document).Member(ToString(autopilot));
+    const engine::ConfigNode node = document.Root().Member(ToString(autopilot));
 
     Plan plan;
     if (autopilot == Autopilot::Idle) {

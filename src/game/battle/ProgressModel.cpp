@@ -11,6 +11,7 @@
 #include "services/ConfigManager.h"
 #include "services/LevelStoreManager.h"
 #include "services/ServiceLocator.h"
+#include "services/ConfigRanges.h"
 
 namespace game {
 
@@ -27,9 +28,9 @@ constexpr EntityType kKinds[] = {EntityType::Statue, EntityType::Miner, EntityTy
 ProgressModel::Economy ProgressModel::Economy::FromServices() {
     const ConfigDocument general = ConfigDocument::Load(ServiceLocator::Resolve<ConfigManager>(), ConfigKey::GeneralConfig);
     Economy economy;
-    economy.beginCoins = general.GetInt("begin_coins");
-    economy.winReward = general.GetInt("win_rewarded");
-    economy.playCost = general.GetInt("play_cost");
+    economy.beginCoins = general.GetInt("begin_coins", 0, ConfigRanges::MaxCoins);
+    economy.winReward = general.GetInt("win_rewarded", 0, ConfigRanges::MaxCoins);
+    economy.playCost = general.GetInt("play_cost", 0, ConfigRanges::MaxCoins);
     economy.levelsUnlock = ServiceLocator::Resolve<LevelStoreManager>().LevelsUnlock();
     return economy;
 }

@@ -6,20 +6,18 @@
 
 #include <fmt/core.h>
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include "engine/strategy/EntitySkill.h"
 #include "engine/strategy/SkillConfig.h"
 #include "vocabulary/EntityType.h"
 #include "platform/resources/TextFile.h"
-#include "platform/resources/TextPosition.h"
+#include "platform/json/JsonDocument.h"
 
 namespace game {
 
 namespace {
 
 // Where a syntax error is, as an editor counts.
-std::string Place(platform::TextPosition at) { return fmt::format("line {}, column {}", at.line, at.column); }
 
 
 std::string PlayerKinds(const engine::SkillConfig& skills) {
@@ -42,15 +40,9 @@ UpgradePlan::SkillList UpgradePlan::Load(const std::filesystem::path& file, cons
 
 UpgradePlan::SkillList UpgradePlan::Parse(std::string_view text, std::string_view source,
                                           const engine::SkillConfig& skills) {
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseFullPrecisionFlag>(text.data(), text.size());
-    if (document.HasParseError()) {
-        std::string_view reason = rapidjson::GetParseError_En(document.GetParseError());
-        if (!reason.empty() && reason.back() == '.') reason.remove_suffix(1);
-        throw UpgradePlanError(
-            fmt::format("upgrade file {}: {} at {}", source, reason,
-                        Place(platform::TextPosition::Of(text, document.GetErrorOffset()))));
-    }
+    const platform::JsonDocument parsed(fmt::format("upgrade file {}: the text", source), text,
+                                        {.fail = [](const std::string& message) { throw UpgradePlanError(message); }});
+    const rapidjson::Value& document = parsed.root();
     if (!document.IsObject()) {
         throw UpgradePlanError(fmt::format(
             "upgrade file {}: expected one object of unit kinds to upgrade levels, e.g. {{\"Sword\": [2, 1]}}",

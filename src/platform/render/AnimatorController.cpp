@@ -6,18 +6,16 @@
 
 #include <fmt/core.h>
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include "platform/core/Engine.h"
 #include "platform/render/AnimatorError.h"
 #include "platform/resources/Resources.h"
-#include "platform/resources/TextPosition.h"
+#include "platform/json/JsonDocument.h"
 
 namespace platform {
 
 namespace {
 
-constexpr unsigned kParseFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseTrailingCommasFlag;
 
 std::string_view StringOf(const rapidjson::Value& v) { return {v.GetString(), v.GetStringLength()}; }
 
@@ -87,13 +85,10 @@ std::unordered_map<std::string, CachedController>& Cache() {
 AnimatorController::AnimatorController(std::string name) : name_(std::move(name)) {}
 
 std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view text, std::string sourceName) {
-    rapidjson::Document doc;
-    doc.Parse<kParseFlags>(text.data(), text.size());
-    if (doc.HasParseError()) {
-        const auto [line, column] = TextPosition::Of(text, doc.GetErrorOffset());
-        throw AnimatorError(fmt::format("{}: malformed JSON at line {}, column {}: {}", sourceName, line, column,
-                                        rapidjson::GetParseError_En(doc.GetParseError())));
-    }
+    const JsonDocument document(
+        sourceName, text,
+        {.trailingCommas = true, .fail = [](const std::string& message) { throw AnimatorError(message); }});
+    const rapidjson::Value& doc = document.root();
     if (!doc.IsObject()) Fail(sourceName, "document", "expected an object, got " + Describe(doc));
 
     std::string name = sourceName;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/core.h>
 #include <rapidjson/document.h>
 
 #include "platform/core/Component.h"
@@ -79,6 +80,22 @@ public:
         return Bind(std::move(name), target, resource, [](const rapidjson::Value& v, const FieldContext& ctx) {
             return FieldValue<V>::Read(v, ctx);
         });
+    }
+
+    // A number that must lie from `min` to `max`; a value outside is an error naming the range.
+    template <class Target>
+        requires std::is_arithmetic_v<typename FieldTarget<Target>::Value>
+    ComponentRegistration& Field(std::string name, Target target, typename FieldTarget<Target>::Value min,
+                                 typename FieldTarget<Target>::Value max) {
+        using V = typename FieldTarget<Target>::Value;
+        return Bind(std::move(name), target, ResourceKind::None,
+                    [min, max](const rapidjson::Value& v, const FieldContext& ctx) {
+                        const V value = FieldValue<V>::Read(v, ctx);
+                        if (value < min || value > max) {
+                            ctx.Fail(fmt::format("expected a number from {} to {}, got {}", min, max, value));
+                        }
+                        return value;
+                    });
     }
 
     // A text field (or a list of them) that holds resource paths of `resource`, such as a tree

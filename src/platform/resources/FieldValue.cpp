@@ -1,6 +1,8 @@
 #include "platform/resources/FieldValue.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -49,7 +51,11 @@ int FieldValue<int>::Read(const rapidjson::Value& value, const FieldContext& ctx
 
 float FieldValue<float>::Read(const rapidjson::Value& value, const FieldContext& ctx) {
     if (!value.IsNumber()) ctx.Fail("expected a number, got " + DescribeJson(value));
-    return static_cast<float>(value.GetDouble());
+    const double number = value.GetDouble();
+    if (std::abs(number) > std::numeric_limits<float>::max()) {
+        ctx.Fail("expected a number within single precision, got " + DescribeJson(value));
+    }
+    return static_cast<float>(number);
 }
 
 double FieldValue<double>::Read(const rapidjson::Value& value, const FieldContext& ctx) {

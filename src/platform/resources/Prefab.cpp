@@ -4,16 +4,14 @@
 #include <initializer_list>
 
 #include <fmt/core.h>
-#include <rapidjson/error/en.h>
 
 #include "platform/resources/TemplateError.h"
-#include "platform/resources/TextPosition.h"
+#include "platform/json/JsonDocument.h"
 
 namespace platform {
 
 namespace {
 
-constexpr unsigned kParseFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseTrailingCommasFlag;
 
 
 std::string DefaultName(std::string_view sourceName) {
@@ -100,13 +98,12 @@ private:
 std::shared_ptr<const Prefab> Prefab::Parse(std::string_view text, std::string sourceName) {
     std::shared_ptr<Prefab> prefab(new Prefab());
     prefab->sourceName_ = std::move(sourceName);
-    rapidjson::Document& doc = prefab->document_;
-    doc.Parse<kParseFlags>(text.data(), text.size());
-    if (doc.HasParseError()) {
-        const auto [line, column] = TextPosition::Of(text, doc.GetErrorOffset());
-        throw TemplateError(fmt::format("{}: malformed JSON at line {}, column {} (offset {}): {}", prefab->sourceName_,
-                                        line, column, doc.GetErrorOffset(), rapidjson::GetParseError_En(doc.GetParseError())));
-    }
+    const rapidjson::Value& doc =
+        prefab->document_
+            .emplace(prefab->sourceName_, text,
+                     JsonDocument::Options{.trailingCommas = true,
+                                           .fail = [](const std::string& message) { throw TemplateError(message); }})
+            .root();
     ShapeChecker(prefab->sourceName_).CheckNode(doc, "", true);
     auto name = doc.FindMember("name");
     prefab->name_ = name != doc.MemberEnd() ? std::string(name->value.GetString(), name->value.GetStringLength())

@@ -4,7 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include <optional>
+
 #include <rapidjson/document.h>
+
+#include "platform/json/JsonDocument.h"
 
 namespace platform {
 
@@ -33,7 +37,7 @@ public:
     const std::string& name() const { return name_; }
     // The root's "active" flag (default true).
     bool active() const { return active_; }
-    const rapidjson::Value& json() const { return document_; }
+    const rapidjson::Value& json() const { return document_->root(); }
 
 private:
     Prefab() = default;
@@ -41,7 +45,7 @@ private:
     std::string sourceName_;
     std::string name_;
     bool active_ = true;
-    rapidjson::Document document_;
+    std::optional<JsonDocument> document_;
 };
 
 }  // namespace platform

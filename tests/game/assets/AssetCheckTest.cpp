@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/resources/TextFile.h"
 #include "support/TempFolder.h"
 
 namespace game {
@@ -25,6 +27,16 @@ namespace fs = std::filesystem;
 void Write(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
+}
+
+// Replaces the first `from` in a file copied from the shipped assets.
+void Replace(const fs::path& file, const std::string& from, const std::string& to) {
+    std::optional<std::string> text = platform::TextFile::Read(file);
+    ASSERT_TRUE(text) << file;
+    const std::size_t at = text->find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text->replace(at, from.size(), to);
+    Write(file, *text);
 }
 
 std::vector<std::string> Lines(const AssetCheck::Result& result) {
@@ -53,7 +65,10 @@ protected:
     void SetUp() override {
         for (const std::string& path : AssetCheck::LevelTemplates()) Write(Root() / (path + ".json"), "{}");
         for (const std::string& path : AssetCheck::BackgroundTemplates()) Write(Root() / (path + ".json"), "{}");
-        for (std::string_view key : ConfigKey::ResourceDocuments) Write(Root() / fmt::format("Configs/{}.json", key), "{}");
+        for (std::string_view key : ConfigKey::ResourceDocuments) {
+            const std::string path = fmt::format("Configs/{}", key);
+            Write(Root() / (path + ".json"), engine.resources().LoadText(path));
+        }
         for (const std::string& name : ClipNames()) Write(Root() / "Audio" / (name + ".wav"), "");
         Write(Root() / "Autopilot/plans.json", engine.resources().LoadText(PlayerBot::PlansPath));
         engine.resources().SetRoot(Root());
@@ -82,7 +97,7 @@ TEST_F(AssetCheckFixture, CompleteFolderIsAllFoundAndExitsZero) {
 }
 
 TEST_F(AssetCheckFixture, TemplateWithMissingPictureAndTreeListsBothAndExitsOne) {
-    Write(Root() / "Trees/Scout.bt", "tree(\"Root\")\n    Patrol\n");
+    Write(Root() / "Trees/Scout.bt", "tree(\"Root\")\n    IsAlive\n");
     Write(Root() / "Textures/Units/Scout/flag_0.png", "");
     Write(Root() / "Prefabs/Entities/Scout.json", R"({ "name": "Scout",
         "components": [ {"type": "BehaviorTree", "tree": "Trees/Lost"} ],
@@ -90,7 +105,8 @@ TEST_F(AssetCheckFixture, TemplateWithMissingPictureAndTreeListsBothAndExitsOne)
           {"name": "Body", "children": [
             {"name": "Sprite", "components": [{"type": "SpriteRenderer", "sprite": "Textures/Units/Scout/idle_0"}]},
             {"name": "Flag", "components": [{"type": "SpriteRenderer", "sprite": "Textures/Units/Scout/flag_0"},
-                                            {"type": "BehaviorTree", "tree": "Trees/Scout"}]} ]} ] })");
+                                            {"type": "BehaviorTree", "tree": "Trees/Scout"},
+                                            {"type": "HasBehavior"}, {"type": "CommonBehavior"}]} ]} ] })");
 
     const AssetCheck::Result result = AssetCheck::Run();
     EXPECT_EQ(Lines(result),
@@ -140,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, AssetCheckFaultTest,
     ::testing::Values(
         FaultCase{"MalformedTemplate", [](const fs::path& r) { Write(r / "Prefabs/Entities/Bad.json", R"({"name": )"); },
-                  "cannot load template Prefabs/Entities/Bad: ", "malformed JSON at line 1"},
+                  "cannot load template Prefabs/Entities/Bad: ", "not valid JSON at line 1"},
         FaultCase{"UnknownComponent",
                   [](const fs::path& r) { Write(r / "Prefabs/Entities/Odd.json", R"({"components": [{"type": "Nope"}]})"); },
                   "cannot load template Prefabs/Entities/Odd: ", "unknown component type \"Nope\""},
@@ -181,6 +197,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "cannot load tree Trees/Bad: ", "tab in indentation"},
         FaultCase{"MalformedConfig", [](const fs::path& r) { Write(r / "Configs/level_mode.json", "{"); },
                   "cannot load config Configs/level_mode: ", "not valid JSON"},
+        FaultCase{"ConfigValueOutOfRange",
+                  [](const fs::path& r) {
+                      Replace(r / "Configs/entity_creator.json", "\"cost\": 125", "\"cost\": -125");
+                  },
+                  "cannot load config Configs/entity_creator: ", "sword.cost is -125, outside 0 to"},
+        FaultCase{"UnknownEnemyMode",
+                  [](const fs::path& r) {
+                      Replace(r / "Configs/enemy_strategy.json", "\"mode\": \"Boss\"", "\"mode\": \"Bos\"");
+                  },
+                  "cannot load config Configs/enemy_strategy: ", "mode names no level mode: \"Bos\""},
+        FaultCase{"TreeTaskThatNoComponentOffers",
+                  [](const fs::path& r) {
+                      Write(r / "Trees/Scout.bt", "tree(\"Root\")\n    sequence\n        IsAlive\n        Patrol\n");
+                      Write(r / "Prefabs/Entities/Scout.json", R"({"components": [{"type": "BehaviorTree", "tree": "Trees/Scout"},
+                                                               {"type": "HasBehavior"}, {"type": "CommonBehavior"}]})");
+                  },
+                  "cannot load template Prefabs/Entities/Scout: ", "Trees/Scout:4: unknown task \"Patrol\""},
         FaultCase{"MissingConfig", [](const fs::path& r) { fs::remove(r / "Configs/iap_config.json"); },
                   "missing config Configs/iap_config (configuration documents)"},
         FaultCase{"MissingPlans", [](const fs::path& r) { fs::remove(r / "Autopilot/plans.json"); },

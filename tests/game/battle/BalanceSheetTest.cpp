@@ -64,7 +64,7 @@ TEST(BalanceSheet, ReadsTheSimulatorsRecordAndNamesTheFaultOfABadOne) {
     EXPECT_FALSE(BalanceSheet::ParseRecord(early, "sweep:2").enemyFielded3.has_value());
 
     const std::vector<std::pair<std::string, std::string>> bad = {
-        {"{\"level\":20", "sweep:9: Missing a comma"},
+        {"{\"level\":20", "sweep:9: the record is not valid JSON at line 1, column 12: Missing a comma"},
         {"[1]", "sweep:9: a record is one JSON object"},
         {R"({"mode":"Dual"})", "sweep:9: the record has no \"level\""},
         {R"({"level":121})", "\"level\" 121 is not 1 to 120"},

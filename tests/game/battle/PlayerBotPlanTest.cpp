@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](rapidjson::Document& d) { Balanced(d)["mix"].SetArray(); }, "balanced.mix is not a JSON object"},
         BrokenCase{"NegativeMiners", Autopilot::Balanced,
                    [](rapidjson::Document& d) { Balanced(d)["miners"].SetInt(-1); },
-                   "balanced.miners is -1, and a count cannot be negative"},
+                   "balanced.miners is -1, outside 0 to 1000"},
         BrokenCase{"NegativeMix", Autopilot::Rush, [](rapidjson::Document& d) { d["rush"]["mix"]["Sword"].SetInt(-2); },
                    "rush.mix.Sword is -2"},
         BrokenCase{"NegativeRatio", Autopilot::Balanced,

@@ -43,7 +43,7 @@ TEST_F(UpgradePlanTest, LevelsFillTheSlotsInOrderAndOmittedSlotsStayAtZero) {
 
 TEST_F(UpgradePlanTest, BadPlansNameTheFileAndTheMember) {
     const std::vector<std::pair<std::string_view, std::string_view>> cases = {
-        {R"({"Sword": [3, 1],})", "plan.json: Missing a name for object member at line 1, column 18"},
+        {R"({"Sword": [3, 1],})", "plan.json: the text is not valid JSON at line 1, column 18: Missing a name for object member"},
         {"[1, 2]", "plan.json: expected one object"},
         {R"({"Swordd": [1]})", R"(member "Swordd" is no unit kind the player upgrades (Sword, Statue))"},
         {R"({"SwordEnemy": [1]})", R"(member "SwordEnemy" is no unit kind)"},

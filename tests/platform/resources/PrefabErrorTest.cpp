@@ -51,7 +51,7 @@ TEST_P(PrefabErrorTest, NamesFileAndFieldAndLeavesNothingBehind) {
 INSTANTIATE_TEST_SUITE_P(
     Templates, PrefabErrorTest,
     ::testing::Values(
-        BadTemplate{"malformed", "{\"name\": \"A\",\n  \"components\": [ {\"type\": \"Probe\"} }", {"malformed JSON", "line 2", "offset"}},
+        BadTemplate{"malformed", "{\"name\": \"A\",\n  \"components\": [ {\"type\": \"Probe\"} }", {"Prefabs/Units/Bad.json is not valid JSON", "line 2, column 37"}},
         BadTemplate{"not an object", "[1, 2]", {"expected an object"}},
         BadTemplate{"unknown key", R"({"name": "A", "childs": []})", {"childs", "unknown key"}},
         BadTemplate{"bad position", R"({"children": [ {"name": "B", "position": [1, "2"]} ]})", {"children[0].position"}},
