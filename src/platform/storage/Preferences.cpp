@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -66,6 +67,15 @@ bool SyncPath(const std::filesystem::path& path) {
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
     return synced;
+}
+
+// Why the game may not read and write `file` (or create it in its folder); 0 when it may.
+int AccessError(const std::filesystem::path& file) {
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(file, ec);
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const int allowed = exists ? ::access(file.c_str(), R_OK | W_OK) : ::access(folder.c_str(), W_OK | X_OK);
+    return allowed == 0 ? 0 : errno;
 }
 
 // The local date and time as a file name may hold it: 2026-12-30T18-40-00.
@@ -177,14 +187,24 @@ void Preferences::Connect() {
         sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (opened != SQLITE_OK) {
         std::string detail = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened);
-        // SQLite's own words ("unable to open database file") do not say why; the system's do.
-        if (const int error = db_ ? sqlite3_system_errno(db_) : 0; error != 0) {
+        // SQLite's own words ("unable to open database file") do not say why, and its last
+        // system error is that of its read-only retry; asking for the access it needs does.
+        if (const int error = AccessError(file_); error != 0) {
             detail += fmt::format(" ({})", std::generic_category().message(error));
         }
         throw PreferencesError(fmt::format(
             "Cannot open the preferences file {}: {}. Check that it and its folder are writable, "
             "or set WONDERWAR_DATA_DIR to another folder.",
             file_.string(), detail));
+    }
+    // SQLite falls back to reading a file it may not write, and the first saved change would
+    // fail in the middle of play; the player hears of it now instead.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        const int error = AccessError(file_);
+        throw PreferencesError(fmt::format(
+            "Cannot open the preferences file {} for writing: {}. Check that it and its folder are "
+            "writable, or set WONDERWAR_DATA_DIR to another folder.",
+            file_.string(), error != 0 ? std::generic_category().message(error) : "it opens read-only"));
     }
     sqlite3_extended_result_codes(db_, 1);
     // Another copy of the game writing at the same moment is waited for, not reported.
