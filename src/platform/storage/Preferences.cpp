@@ -150,7 +150,8 @@ void Preferences::Open() {
     }
 
     Connect();
-    // Everything before the journal mode only reads, so a file that is not ours stays as it was.
+    // Everything before the journal mode only reads, so a file that is not ours stays as it was;
+    // a damaged one of ours is replaced only once a copy of it is kept.
     const bool isNew = CheckOwnership();
     if (!isNew && IsDamaged()) {
         ReplaceDamagedFile();
