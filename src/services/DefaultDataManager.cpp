@@ -22,6 +22,10 @@ std::string DefaultDataManager::GetString(std::string_view key, std::string_view
     return storage_->GetString(key, defaultValue);
 }
 
+std::optional<platform::StoredValue> DefaultDataManager::GetStored(std::string_view key) const {
+    return storage_->GetStored(key);
+}
+
 void DefaultDataManager::SetInt(std::string_view key, std::int32_t value) { storage_->SetInt(key, value); }
 
 void DefaultDataManager::SetFloat(std::string_view key, float value) { storage_->SetFloat(key, value); }

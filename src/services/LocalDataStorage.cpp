@@ -18,6 +18,10 @@ std::string LocalDataStorage::GetString(std::string_view key, std::string_view d
     return Preferences::Shared().GetString(key, defaultValue);
 }
 
+std::optional<platform::StoredValue> LocalDataStorage::GetStored(std::string_view key) const {
+    return Preferences::Shared().GetStored(key);
+}
+
 void LocalDataStorage::SetInt(std::string_view key, std::int32_t value) {
     Preferences::Shared().SetInt(key, value);
 }

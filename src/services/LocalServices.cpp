@@ -1,5 +1,6 @@
 #include "services/LocalServices.h"
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -20,9 +21,12 @@ namespace game {
 namespace {
 
 // Local services finish their start-up at once; anything else is a fault worth stopping for.
+// A start that failed with an error passes that error on as it is: its message (a preferences
+// file that cannot be opened, and what to do about it) is what the player needs to read.
 template <class Service>
 void Start(Service& service, const char* name) {
     platform::Task<bool> task = service.Initialize();
+    if (task.IsCompleted() && task.IsFaulted()) std::rethrow_exception(task.Exception());
     if (!task.IsCompleted() || !task.IsCompletedSuccessfully() || !task.Result()) {
         throw std::runtime_error(std::string("the ") + name + " could not start");
     }

@@ -11,7 +11,9 @@ class IDataStorage;
 // `storage`, the configuration from its built-in defaults and the resource documents, the
 // progress stores and the audio manager (silent until its own Initialize succeeds). Each is
 // registered with the service locator and initialised; local storage answers at once, so
-// everything is ready when this returns. Throws when a store or the configuration cannot start.
+// everything is ready when this returns. Throws when a store or the configuration cannot start:
+// the error the start failed with (PreferencesError, whose message names the file and what to do)
+// as it is, or std::runtime_error naming the service that reported false.
 class LocalServices final {
 public:
     LocalServices() = delete;

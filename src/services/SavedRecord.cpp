@@ -19,7 +19,10 @@ SavedRecord::SavedRecord(std::shared_ptr<DataManager> dataManager, std::string k
 
 bool SavedRecord::Load(const std::function<void(const rapidjson::Value& root)>& parse) const {
     const std::string text = dataManager_->GetString(key_, NewPlayerText);
-    if (text == NewPlayerText) return false;
+    if (text == NewPlayerText) {
+        KeepAsideIfNotText();
+        return false;
+    }
 
     std::string problem;
     try {
@@ -32,13 +35,25 @@ bool SavedRecord::Load(const std::function<void(const rapidjson::Value& root)>& 
         problem = e.what();
     }
 
+    KeepAside(text, problem);
+    return false;
+}
+
+void SavedRecord::KeepAsideIfNotText() const {
+    // A value of another kind reads as the default, which must not pass for a new player.
+    const std::optional<platform::StoredValue> stored = dataManager_->GetStored(key_);
+    if (!stored || stored->kind == platform::StoredValue::Kind::Text) return;
+    KeepAside(stored->text, fmt::format("it holds {}, not the text of a JSON object",
+                                        platform::StoredValue::Describe(stored->kind)));
+}
+
+void SavedRecord::KeepAside(const std::string& text, const std::string& problem) const {
     const std::string backup = BackupKey();
     dataManager_->SetString(backup, text);
     platform::Log::Error().error(
         "Saved record \"{}\" cannot be read: {}. Its text is kept under \"{}\" and the game goes on with "
         "new-player values for it.",
         key_, problem, backup);
-    return false;
 }
 
 void SavedRecord::Save(const std::function<void(Writer& writer)>& write) const {

@@ -33,8 +33,8 @@ public:
     std::string BackupKey() const { return key_ + std::string(UnreadableSuffix); }
 
     // Reads the text under the key and hands its root object to `parse`; true when a record was
-    // read. False for a new player (exactly "{}"), and also for text that is not a JSON object or
-    // that `parse` rejects with RecordError: a damaged save must not keep the game from ever
+    // read. False for a new player (exactly "{}"), and also for text that is not a JSON object,
+    // that `parse` rejects with RecordError, or a value of another kind than text: a damaged save must not keep the game from ever
     // starting again, so its text is copied to BackupKey(), the reason goes to the error log, and
     // the caller goes on with new-player values. Nothing is written to the key itself.
     bool Load(const std::function<void(const rapidjson::Value& root)>& parse) const;
@@ -55,6 +55,10 @@ public:
     static bool Bool(const rapidjson::Value& value, std::string_view path);
 
 private:
+    void KeepAsideIfNotText() const;
+    // Copies `text` to BackupKey() and says why in the error log.
+    void KeepAside(const std::string& text, const std::string& problem) const;
+
     std::shared_ptr<DataManager> dataManager_;
     std::string key_;
 };

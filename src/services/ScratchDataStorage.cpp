@@ -1,7 +1,10 @@
 #include "services/ScratchDataStorage.h"
 
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
+
+#include <fmt/core.h>
 
 namespace game {
 
@@ -34,6 +37,23 @@ std::string ScratchDataStorage::GetString(std::string_view key, std::string_view
     bool shadowed = false;
     if (const auto* value = Written<std::string>(key, shadowed)) return *value;
     return shadowed ? std::string(defaultValue) : saved_->GetString(key, defaultValue);
+}
+
+std::optional<platform::StoredValue> ScratchDataStorage::GetStored(std::string_view key) const {
+    using Kind = platform::StoredValue::Kind;
+    const auto found = written_.find(key);
+    if (found == written_.end()) return saved_->GetStored(key);
+    return std::visit(
+        [](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                return platform::StoredValue{Kind::Text, value};
+            } else {
+                return platform::StoredValue{std::is_same_v<T, float> ? Kind::Float : Kind::Integer,
+                                             fmt::format("{}", value)};
+            }
+        },
+        found->second);
 }
 
 void ScratchDataStorage::SetInt(std::string_view key, std::int32_t value) {

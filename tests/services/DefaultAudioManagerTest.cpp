@@ -44,6 +44,11 @@ public:
     std::string GetString(std::string_view, std::string_view defaultValue) const override {
         return std::string(defaultValue);
     }
+    std::optional<platform::StoredValue> GetStored(std::string_view key) const override {
+        const auto it = ints.find(std::string(key));
+        if (it == ints.end()) return std::nullopt;
+        return platform::StoredValue{platform::StoredValue::Kind::Integer, std::to_string(it->second)};
+    }
     void SetInt(std::string_view key, std::int32_t value) override { ints[std::string(key)] = value; }
     void SetFloat(std::string_view, float) override {}
     void SetString(std::string_view, std::string_view) override {}

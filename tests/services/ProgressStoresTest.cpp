@@ -188,6 +188,30 @@ TEST_F(ProgressStoresTest, AnUnreadableRecordIsKeptAsideAndTheStoreStartsAsANewP
     }
 }
 
+// A value of another kind reads as the default "{}", which must not pass for a new player.
+TEST_F(ProgressStoresTest, ARecordHoldingANumberIsKeptAsideAsText) {
+    for (const char* key : {"store_manager", "level_manager", "upgrade_manager", "booster_manager"}) {
+        SCOPED_TRACE(key);
+        storage->texts.clear();
+        storage->ints.clear();
+        storage->writes.clear();
+        storage->ints[key] = 42;
+        platform::ScopedLogCapture log;
+
+        Stores stores(data, config);
+        stores.StartAll();
+        ExpectNewPlayer(stores);
+
+        const std::string backup = std::string(key) + ".unreadable";
+        EXPECT_THAT(storage->writes, ElementsAre(std::pair<std::string, std::string>(backup, "42")));
+        EXPECT_EQ(storage->ints.at(key), 42);
+        const auto errors = log.sink().texts("error");
+        ASSERT_THAT(errors, SizeIs(1));
+        EXPECT_THAT(errors[0], AllOf(HasSubstr('"' + std::string(key) + '"'), HasSubstr('"' + backup + '"'),
+                                     HasSubstr("an integer")));
+    }
+}
+
 TEST_F(ProgressStoresTest, TheFirstChangeAfterAnUnreadableRecordWritesAGoodOne) {
     storage->texts["upgrade_manager"] = "{\"SkillList\":{\"Sword\":[0,0,";
     platform::ScopedLogCapture log;

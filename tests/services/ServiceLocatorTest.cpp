@@ -29,6 +29,9 @@ public:
     std::string GetString(std::string_view, std::string_view defaultValue) const override {
         return std::string(defaultValue);
     }
+    std::optional<platform::StoredValue> GetStored(std::string_view) const override {
+        return platform::StoredValue{platform::StoredValue::Kind::Integer, std::to_string(value_)};
+    }
     void SetInt(std::string_view, std::int32_t value) override { value_ = value; }
     void SetFloat(std::string_view, float) override {}
     void SetString(std::string_view, std::string_view) override {}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,15 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue) const override {
         const auto it = texts.find(std::string(key));
         return it == texts.end() ? std::string(defaultValue) : it->second;
+    }
+    std::optional<platform::StoredValue> GetStored(std::string_view key) const override {
+        if (const auto it = texts.find(std::string(key)); it != texts.end()) {
+            return platform::StoredValue{platform::StoredValue::Kind::Text, it->second};
+        }
+        if (const auto it = ints.find(std::string(key)); it != ints.end()) {
+            return platform::StoredValue{platform::StoredValue::Kind::Integer, std::to_string(it->second)};
+        }
+        return std::nullopt;
     }
     void SetInt(std::string_view key, std::int32_t value) override { ints[std::string(key)] = value; }
     void SetFloat(std::string_view, float) override {}

@@ -2,12 +2,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "platform/storage/StoredValue.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace platform {
 
@@ -24,7 +30,10 @@ public:
 class Preferences final {
 public:
     // Opens `file`, creating it (and its folder) when absent. A file that cannot be opened or
-    // is not a preferences database is left untouched and reported as PreferencesError.
+    // is not a preferences database is left untouched and reported as PreferencesError. A file
+    // of ours that fails SQLite's quick check (a damaged page) is copied aside as
+    // "<file>.damaged-<local date and time>", the values that can still be read are carried over
+    // into a fresh file in its place, and one line in the error log says where the copy is.
     explicit Preferences(std::filesystem::path file);
     ~Preferences();
     Preferences(const Preferences&) = delete;
@@ -45,6 +54,8 @@ public:
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const;
     float GetFloat(std::string_view key, float defaultValue) const;
     std::string GetString(std::string_view key, std::string_view defaultValue) const;
+    // What the key holds whatever its kind; nothing when the key is absent.
+    std::optional<StoredValue> GetStored(std::string_view key) const;
 
     // Replaces whatever the key held, of any kind; durable when the call returns.
     void SetInt(std::string_view key, std::int32_t value);
@@ -56,8 +67,19 @@ public:
     void DeleteAll();
 
 private:
+    using ValuePtr = std::unique_ptr<sqlite3_value, void (*)(sqlite3_value*)>;
+    // Keyed by the key's bytes; both key and value keep their SQLite kinds.
+    using Rows = std::map<std::string, std::pair<ValuePtr, ValuePtr>>;
+
     void Open();
-    void CheckOwnership();
+    void Connect();
+    // True for an empty file that is ours to set up; throws when the file is another program's.
+    bool CheckOwnership();
+    bool IsDamaged();
+    void ReplaceDamagedFile();
+    Rows ReadableRows() const;
+    std::filesystem::path CopyAside() const;
+    std::filesystem::path WriteFreshFile(const Rows& rows) const;
     void CreateSchemaIfNew(bool isNew);
     sqlite3_stmt* Prepare(const char* sql);
     void Run(const char* sql);

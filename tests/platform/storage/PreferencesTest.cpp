@@ -1,4 +1,5 @@
 #include "platform/storage/Preferences.h"
+#include "platform/log/Log.h"
 #include "support/TempFolder.h"
 
 #include <signal.h>
@@ -176,6 +177,138 @@ TEST_F(PreferencesTest, AFileThatCannotBeOpenedNamesItAndWhatToDo) {
             EXPECT_THAT(e.what(), HasSubstr("WONDERWAR_DATA_DIR"));
         }
     }
+}
+
+TEST_F(PreferencesTest, GetStoredTellsEachValuesKindAndText) {
+    {
+        Preferences prefs(file_);
+        prefs.SetString("record", "{\"LastLevel\":3}");
+        prefs.SetInt("small", -7);
+        for (const char* key : {"wide", "real", "bytes"}) prefs.SetString(key, "");
+    }
+    // Values no Set writes, as a hand edit or another tool leaves them.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "UPDATE preferences SET value = 8589934592 WHERE key = 'wide';"
+                           "UPDATE preferences SET value = 2.5 WHERE key = 'real';"
+                           "UPDATE preferences SET value = x'7b7d' WHERE key = 'bytes';",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    Preferences prefs(file_);
+    using Kind = StoredValue::Kind;
+    const std::pair<const char*, StoredValue> cases[] = {
+        {"record", {Kind::Text, "{\"LastLevel\":3}"}}, {"small", {Kind::Integer, "-7"}},
+        {"wide", {Kind::Integer, "8589934592"}},       {"real", {Kind::Float, "2.5"}},
+        {"bytes", {Kind::Blob, "{}"}},
+    };
+    for (const auto& [key, expected] : cases) {
+        SCOPED_TRACE(key);
+        const auto stored = prefs.GetStored(key);
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->kind, expected.kind);
+        EXPECT_EQ(stored->text, expected.text);
+    }
+    EXPECT_FALSE(prefs.GetStored("missing").has_value());
+}
+
+// Writes garbage over one page in the middle of the file, as a failing disk would.
+void DamageMiddlePage(const std::filesystem::path& file) {
+    const std::int64_t pageSize = std::stoll(QueryText(file, "PRAGMA page_size"));
+    const std::int64_t pages = std::stoll(QueryText(file, "PRAGMA page_count"));
+    ASSERT_GE(pages, 8) << "the fixture needs a file of several pages";
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(pages / 2 * pageSize);
+    const std::string garbage(static_cast<std::size_t>(pageSize), '\x5a');
+    out.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsCopiedAsideAndItsReadableValuesCarriedOver) {
+    constexpr int kValues = 400;
+    const auto keyOf = [](int i) { return fmt::format("value_{:04}", i); };
+    const auto textOf = [](int i) { return fmt::format("{{\"Coins\":{},\"Pad\":\"{}\"}}", i, std::string(120, 'p')); };
+    { Preferences made(file_); }
+    {
+        // One transaction on a plain connection: the same rows as the Set calls write, without a
+        // sync for each.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO preferences (key, value) VALUES (?1, ?2)", -1, &insert, nullptr);
+        for (int i = 0; i < kValues; ++i) {
+            const std::string key = keyOf(i);
+            const std::string text = textOf(i);
+            sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (i % 2 == 0) {
+                sqlite3_bind_text(insert, 2, text.c_str(), -1, SQLITE_TRANSIENT);
+            } else {
+                sqlite3_bind_int(insert, 2, i);
+            }
+            ASSERT_EQ(sqlite3_step(insert), SQLITE_DONE);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        ASSERT_EQ(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    {
+        // A sound file opens as it is: no copy, no log line, not a byte changed by the check.
+        platform::ScopedLogCapture log;
+        const std::string before = ReadBytes(file_);
+        { Preferences prefs(file_); }
+        EXPECT_EQ(ReadBytes(file_), before);
+        EXPECT_THAT(log.sink().texts("error"), ::testing::IsEmpty());
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
+    }
+    DamageMiddlePage(file_);
+    ASSERT_NE(QueryText(file_, "PRAGMA integrity_check"), "ok");
+    const std::string damaged = ReadBytes(file_);
+
+    platform::ScopedLogCapture log;
+    Preferences prefs(file_);
+
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("prefs.sqlite3.damaged-")) copies.push_back(entry.path());
+    }
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_THAT(copies[0].filename().string(),
+                ::testing::MatchesRegex(R"(prefs\.sqlite3\.damaged-[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}-[0-9]{2}-[0-9]{2})"));
+    EXPECT_EQ(ReadBytes(copies[0]), damaged);
+
+    const auto errors = log.sink().texts("error");
+    ASSERT_THAT(errors, ::testing::SizeIs(1));
+    EXPECT_THAT(errors[0], ::testing::AllOf(HasSubstr(file_.string()), HasSubstr("damaged"),
+                                            HasSubstr(copies[0].string())));
+    EXPECT_EQ(errors[0].find('\n'), std::string::npos);
+
+    // Only the values on the damaged page are gone, whichever end of the file they lay from.
+    int carried = 0;
+    for (int i = 0; i < kValues; ++i) {
+        SCOPED_TRACE(keyOf(i));
+        if (!prefs.HasKey(keyOf(i))) continue;
+        ++carried;
+        if (i % 2 == 0) {
+            EXPECT_EQ(prefs.GetString(keyOf(i), ""), textOf(i));
+        } else {
+            EXPECT_EQ(prefs.GetInt(keyOf(i), -1), i);
+        }
+    }
+    const std::int64_t pageSize = std::stoll(QueryText(file_, "PRAGMA page_size"));
+    const int perPage = static_cast<int>(pageSize / 60);
+    EXPECT_LT(carried, kValues);
+    EXPECT_GE(carried, kValues - perPage);
+    EXPECT_TRUE(prefs.HasKey(keyOf(0)));
+    EXPECT_TRUE(prefs.HasKey(keyOf(kValues - 1)));
+
+    prefs.SetInt("after", 1);
+    EXPECT_EQ(QueryText(file_, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(QueryText(file_, "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(prefs.GetInt("after", 0), 1);
 }
 
 // Sets or clears an environment variable for one scope.
