@@ -24,9 +24,13 @@ float SquaredDistance(FactionComponent& candidate, platform::Vector3 position) {
 DefaultFactionManager::DefaultFactionManager(IEntityManager& entityManager, FactionType factionType)
     : entityManager_(entityManager), factionType_(factionType) {}
 
+bool DefaultFactionManager::IsOnThisSide(const FactionComponent& candidate) const {
+    return candidate.Faction() == factionType_ && candidate.Receiver() != ReceiverType::NotReceiver &&
+           !candidate.InRearArea();
+}
+
 bool DefaultFactionManager::IsEligible(FactionComponent& candidate) const {
-    return candidate.IsAlive() && candidate.Receiver() != ReceiverType::NotReceiver &&
-           candidate.Faction() == factionType_ && !candidate.InRearArea();
+    return IsOnThisSide(candidate) && candidate.IsAlive();
 }
 
 bool DefaultFactionManager::IsBehind(float candidateX, float seekerX) const {
@@ -53,10 +57,11 @@ Entity* DefaultFactionManager::GetNearestEnemyInRange(platform::Vector3 position
     Entity* crowded = nullptr;
     for (EntityComponent* component : entityManager_.FindComponents<FactionComponent>()) {
         FactionComponent& candidate = AsFaction(component);
-        if (!IsEligible(candidate)) continue;
+        // The entity is visited last: most candidates are ruled out by the component's own fields.
+        if (!IsOnThisSide(candidate)) continue;
         const platform::Vector3 at = candidate.transform().localPosition();
         const float distance = DistanceXY::DistancePower2(at, position);
-        if (distance >= reach) continue;
+        if (distance >= reach || !candidate.IsAlive()) continue;
         const DamageReceiver* receiver = candidate.GetDamageReceiver();
         if (fights && receiver && fights->GetNumOfDealer(*receiver) >= 2) {
             crowded = candidate.GetEntity();

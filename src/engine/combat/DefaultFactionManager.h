@@ -30,7 +30,9 @@ public:
     FactionType Faction() const { return factionType_; }
 
 private:
-    // Alive, takes damage, on this side and not in its rear area.
+    // Takes damage, on this side and not in its rear area.
+    bool IsOnThisSide(const FactionComponent& candidate) const;
+    // And alive.
     bool IsEligible(FactionComponent& candidate) const;
     // Behind a seeker at `seekerX`, that is towards the seeker's own base.
     bool IsBehind(float candidateX, float seekerX) const;

@@ -15,7 +15,7 @@ class TaskBinder;
 // switched on and off, Start once before the first Update, OnDestroy when it dies.
 class Component : public Object {
 public:
-    ~Component() override = default;
+    ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
@@ -61,6 +61,8 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;
     bool destroyed_ = false;
+    // Place in the running frame's list of components, so that dying can clear it; -1 outside.
+    int frameSlot_ = -1;
 };
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -85,6 +87,19 @@ private:
     void MoveToSiblingIndex(int index);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    // Every remembered GetComponent answer is dropped whenever the component list changes.
+    void ForgetLookups() { lookups_.clear(); }
+    // Any change of an active flag, a parent or a scene makes every remembered
+    // activeInHierarchy answer stale at once.
+    static void HierarchyChanged() { ++hierarchyEpoch_; }
+
+    // What GetComponent<T> found (null included), by T; a component holds few distinct kinds.
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+
+    static inline std::uint64_t hierarchyEpoch_ = 1;
 
     std::string name_;
     bool activeSelf_ = true;
@@ -95,6 +110,9 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::shared_ptr<const Prefab> sourcePrefab_;
+    mutable std::vector<Lookup> lookups_;
+    mutable std::uint64_t activeEpoch_ = 0;
+    mutable bool activeCached_ = false;
 };
 
 template <class T, class... Args>
@@ -107,10 +125,19 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& lookup : lookups_) {
+        if (lookup.type == type) return static_cast<T*>(lookup.found);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+            found = t;
+            break;
+        }
+    }
+    lookups_.push_back({type, found});
+    return found;
 }
 
 template <class T>
