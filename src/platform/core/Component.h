@@ -31,8 +31,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions only note that the class has none, so that frames stop calling them.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -61,6 +62,8 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;
     bool destroyed_ = false;
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
     // Place in the running frame's list of components, so that dying can clear it; -1 outside.
     int frameSlot_ = -1;
 };

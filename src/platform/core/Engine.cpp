@@ -121,6 +121,8 @@ void Engine::CollectFrameComponents() {
     inFrame_ = true;
     frameComponents_.clear();
     auto add = [this](Component* c) {
+        // Nothing would run for a started component without an Update or a LateUpdate.
+        if (c->started_ && c->noUpdate_ && c->noLateUpdate_) return;
         c->frameSlot_ = static_cast<int>(frameComponents_.size());
         frameComponents_.push_back(c);
     };
