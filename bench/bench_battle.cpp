@@ -23,6 +23,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/Random.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/resources/Instantiate.h"
@@ -69,11 +70,12 @@ public:
         view_->EnemyAttack();
     }
 
-    void FillArmies() {
+    // Tops both sides up to `army` fighters of the mix.
+    void FillArmies(int army = kArmy) {
         static constexpr EntityType kMix[] = {EntityType::Sword, EntityType::Sword, EntityType::Archer,
                                               EntityType::Spear, EntityType::Wizard, EntityType::Giant};
         for (FactionType side : {FactionType::Ally, FactionType::Enemy}) {
-            for (int n = Fighters(side); n < kArmy; ++n) view_->CreateNewEntity(kMix[n % 6], side);
+            for (int n = Fighters(side); n < army; ++n) view_->CreateNewEntity(kMix[n % 6], side);
         }
     }
 
@@ -99,6 +101,8 @@ public:
     }
 
     std::size_t Entities() const { return view_->World()->Entities().size(); }
+    // Pairs of touching or nearly touching fixtures that the physics world keeps.
+    int Contacts() { return engine_.physics().contactCount(); }
     platform::Engine& Engine() { return engine_; }
     game::LevelView& View() { return *view_; }
 
@@ -138,6 +142,46 @@ void BM_CrowdedBattleSecond(benchmark::State& state) {
     state.counters["peak_MiB"] = PeakMemoryMiB();
 }
 BENCHMARK(BM_CrowdedBattleSecond)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The same battle with both armies refilled to N fighters a side before every measured second,
+// to see how the cost of a step grows with the size of the field. "step_ms" is one 1/60 s step.
+void BM_BattleAtScale(benchmark::State& state) {
+    const int army = static_cast<int>(state.range(0));
+    CrowdedBattle battle;
+    battle.FillArmies(army);
+    battle.RunSecond();
+    double wall = 0.0;
+    std::int64_t seconds = 0;
+    double entities = 0.0;
+    double contacts = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        battle.FillArmies(army);
+        entities += static_cast<double>(battle.Entities());
+        contacts += static_cast<double>(battle.Contacts());
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        battle.RunSecond();
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        contacts += static_cast<double>(battle.Contacts());
+        state.ResumeTiming();
+        ++seconds;
+    }
+    const double n = static_cast<double>(seconds);
+    state.counters["battle_s_per_wall_s"] = wall > 0.0 ? n / wall : 0.0;
+    state.counters["step_ms"] = seconds > 0 ? wall * 1000.0 / (n * 60.0) : 0.0;
+    state.counters["entities"] = seconds > 0 ? entities / n : 0.0;
+    // Sampled before and after each measured second.
+    state.counters["contacts"] = seconds > 0 ? contacts / (2.0 * n) : 0.0;
+    state.counters["peak_MiB"] = PeakMemoryMiB();
+}
+// Fewer measured seconds on the larger fields, which the old code took tens of seconds to run.
+BENCHMARK(BM_BattleAtScale)->Unit(benchmark::kMillisecond)->Arg(25)->Iterations(30);
+BENCHMARK(BM_BattleAtScale)->Unit(benchmark::kMillisecond)->Arg(55)->Iterations(20);
+BENCHMARK(BM_BattleAtScale)->Unit(benchmark::kMillisecond)->Arg(120)->Iterations(10);
+BENCHMARK(BM_BattleAtScale)->Unit(benchmark::kMillisecond)->Arg(250)->Iterations(6);
+BENCHMARK(BM_BattleAtScale)->Unit(benchmark::kMillisecond)->Arg(500)->Iterations(4);
 
 // One frame of that battle drawn offscreen at 1280x720 by the software renderer, the camera on
 // the middle of the field where the armies meet, the level's four background layers behind.

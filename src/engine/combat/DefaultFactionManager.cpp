@@ -1,5 +1,8 @@
 #include "engine/combat/DefaultFactionManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/combat/DistanceXY.h"
@@ -19,14 +22,22 @@ float SquaredDistance(FactionComponent& candidate, platform::Vector3 position) {
     return DistanceXY::DistancePower2(candidate.transform().localPosition(), position);
 }
 
+// Widens a window of x so that rounding in the distance can never put a unit within reach
+// that lies outside it.
+float Slack(float x, float range) { return 1e-3f * (std::abs(x) + range) + 1e-3f; }
+
 }  // namespace
 
 DefaultFactionManager::DefaultFactionManager(IEntityManager& entityManager, FactionType factionType)
     : entityManager_(entityManager), factionType_(factionType) {}
 
+bool DefaultFactionManager::IsOnThisSide(const FactionComponent& candidate) const {
+    return candidate.Faction() == factionType_ && candidate.Receiver() != ReceiverType::NotReceiver &&
+           !candidate.InRearArea();
+}
+
 bool DefaultFactionManager::IsEligible(FactionComponent& candidate) const {
-    return candidate.IsAlive() && candidate.Receiver() != ReceiverType::NotReceiver &&
-           candidate.Faction() == factionType_ && !candidate.InRearArea();
+    return IsOnThisSide(candidate) && candidate.IsAlive();
 }
 
 bool DefaultFactionManager::IsBehind(float candidateX, float seekerX) const {
@@ -34,66 +45,119 @@ bool DefaultFactionManager::IsBehind(float candidateX, float seekerX) const {
     return factionType_ == FactionType::Enemy ? candidateX < seekerX : candidateX > seekerX;
 }
 
-std::vector<DamageReceiver*> DefaultFactionManager::GetEnemiesInRange(platform::Vector3 position, float range) {
-    std::vector<DamageReceiver*> found;
-    const float reach = range * range;
-    for (EntityComponent* component : entityManager_.FindComponents<FactionComponent>()) {
-        FactionComponent& candidate = AsFaction(component);
-        if (!IsEligible(candidate) || SquaredDistance(candidate, position) >= reach) continue;
-        if (DamageReceiver* receiver = candidate.GetDamageReceiver()) found.push_back(receiver);
+bool DefaultFactionManager::PlacesCurrent(const std::vector<EntityComponent*>& all) const {
+    return placesSorted_ && placesWrites_ == platform::Transform::positionWrites() && placesOf_.size() == all.size() &&
+           (all.empty() || std::memcmp(placesOf_.data(), all.data(), all.size() * sizeof(EntityComponent*)) == 0);
+}
+
+void DefaultFactionManager::SortPlaces(const std::vector<EntityComponent*>& all) {
+    placesOf_ = all;
+    places_.clear();
+    placesSorted_ = false;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const float x = AsFaction(all[i]).transform().localPosition().x;
+        if (std::isnan(x)) return;
+        places_.push_back({x, static_cast<std::uint32_t>(i)});
     }
+    std::sort(places_.begin(), places_.end(), [](const Place& a, const Place& b) { return a.x < b.x; });
+    placesWrites_ = platform::Transform::positionWrites();
+    placesSorted_ = true;
+}
+
+template <class Visit>
+void DefaultFactionManager::ForEachCandidate(platform::Vector3 position, float range, Visit&& visit) {
+    const std::vector<EntityComponent*>& all = entityManager_.FindComponents<FactionComponent>();
+    const std::uint64_t writes = platform::Transform::positionWrites();
+    const bool quiet = queried_ && lastQueryWrites_ == writes;
+    queried_ = true;
+    lastQueryWrites_ = writes;
+    const bool finite = std::isfinite(position.x) && std::isfinite(range);
+    bool windowed = finite && PlacesCurrent(all);
+    if (finite && !windowed && quiet) {
+        SortPlaces(all);
+        windowed = placesSorted_;
+    }
+    if (!windowed) {
+        for (std::size_t i = 0; i < all.size(); ++i) visit(AsFaction(all[i]), static_cast<std::uint32_t>(i));
+        return;
+    }
+    // Reach is the square of the range, whatever its sign.
+    const float reach = std::abs(range);
+    const float slack = Slack(position.x, reach);
+    const float low = position.x - reach - slack;
+    const float high = position.x + reach + slack;
+    auto it = std::lower_bound(places_.begin(), places_.end(), low, [](const Place& p, float x) { return p.x < x; });
+    for (; it != places_.end() && it->x <= high; ++it) visit(AsFaction(all[it->slot]), it->slot);
+}
+
+std::vector<DamageReceiver*> DefaultFactionManager::GetEnemiesInRange(platform::Vector3 position, float range) {
+    std::vector<std::pair<std::uint32_t, DamageReceiver*>> inRange;
+    const float reach = range * range;
+    ForEachCandidate(position, range, [&](FactionComponent& candidate, std::uint32_t slot) {
+        if (!IsEligible(candidate) || SquaredDistance(candidate, position) >= reach) return;
+        if (DamageReceiver* receiver = candidate.GetDamageReceiver()) inRange.emplace_back(slot, receiver);
+    });
+    std::sort(inRange.begin(), inRange.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<DamageReceiver*> found;
+    found.reserve(inRange.size());
+    for (const auto& [slot, receiver] : inRange) found.push_back(receiver);
     return found;
 }
 
 Entity* DefaultFactionManager::GetNearestEnemyInRange(platform::Vector3 position, float range) {
     const float reach = range * range;
     const IFightManager* fights = entityManager_.Managers().fight;
-    Entity* best = nullptr;
-    float bestScore = std::numeric_limits<float>::max();
+    // Visited in any order, so ties go to the earliest in the world's list and the crowded
+    // fallback to the latest, as a walk through the list in order would choose.
+    Nearest best;
     Entity* crowded = nullptr;
-    for (EntityComponent* component : entityManager_.FindComponents<FactionComponent>()) {
-        FactionComponent& candidate = AsFaction(component);
-        if (!IsEligible(candidate)) continue;
+    std::uint32_t crowdedSlot = 0;
+    ForEachCandidate(position, range, [&](FactionComponent& candidate, std::uint32_t slot) {
+        // The entity is visited last: most candidates are ruled out by the component's own fields.
+        if (!IsOnThisSide(candidate)) return;
         const platform::Vector3 at = candidate.transform().localPosition();
         const float distance = DistanceXY::DistancePower2(at, position);
-        if (distance >= reach) continue;
+        if (distance >= reach || !candidate.IsAlive()) return;
         const DamageReceiver* receiver = candidate.GetDamageReceiver();
         if (fights && receiver && fights->GetNumOfDealer(*receiver) >= 2) {
-            crowded = candidate.GetEntity();
-            continue;
+            if (!crowded || slot > crowdedSlot) {
+                crowded = candidate.GetEntity();
+                crowdedSlot = slot;
+            }
+            return;
         }
         float score = distance;
         if (candidate.Receiver() == ReceiverType::Statue) score += StatuePenalty;
         if (candidate.Receiver() == ReceiverType::Other) score += MinerPenalty;
         if (!IsBehind(at.x, position.x)) score += InFrontPenalty;
-        if (score < bestScore) {
-            bestScore = score;
-            best = candidate.GetEntity();
-        }
-    }
-    return best ? best : crowded;
+        best.Offer(score, slot, candidate);
+    });
+    return best.entity ? best.entity : crowded;
 }
 
 Entity* DefaultFactionManager::GetNearestInRange(platform::Vector3 position, float range) {
     const float reach = range * range;
-    Entity* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (EntityComponent* component : entityManager_.FindComponents<FactionComponent>()) {
-        FactionComponent& candidate = AsFaction(component);
+    Nearest best;
+    ForEachCandidate(position, range, [&](FactionComponent& candidate, std::uint32_t slot) {
         const ReceiverType kind = candidate.Receiver();
         if (!candidate.IsAlive() || (kind != ReceiverType::Soldier && kind != ReceiverType::Other) ||
             candidate.Faction() != factionType_ || candidate.InRearArea()) {
-            continue;
+            return;
         }
         const Health* health = candidate.GetHealth();
-        if (!health || health->HealthIsFull()) continue;
+        if (!health || health->HealthIsFull()) return;
         const float distance = SquaredDistance(candidate, position);
-        if (distance < reach && distance < bestDistance) {
-            bestDistance = distance;
-            best = candidate.GetEntity();
-        }
+        if (distance < reach) best.Offer(distance, slot, candidate);
+    });
+    return best.entity;
+}
+
+void DefaultFactionManager::Nearest::Offer(float candidateScore, std::uint32_t candidateSlot, FactionComponent& candidate) {
+    if (candidateScore < score || (entity && candidateScore == score && candidateSlot < slot)) {
+        score = candidateScore;
+        slot = candidateSlot;
+        entity = candidate.GetEntity();
     }
-    return best;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/combat/IFactionManager.h"
@@ -7,11 +9,13 @@
 
 namespace engine {
 
+class EntityComponent;
 class FactionComponent;
 class IEntityManager;
 
-// Answers range queries over the units of one side by walking the world's faction
-// components once per query.
+// Answers range queries over the units of one side from the world's faction components.
+// A query visits, in the world's order, only the components whose x is near enough; the
+// components sorted by x are kept while no position is set and the world's list stays the same.
 class DefaultFactionManager final : public IFactionManager {
 public:
     // Penalties that rank candidates of GetNearestEnemyInRange in tiers; squared distances
@@ -30,13 +34,44 @@ public:
     FactionType Faction() const { return factionType_; }
 
 private:
-    // Alive, takes damage, on this side and not in its rear area.
+    // Takes damage, on this side and not in its rear area.
+    bool IsOnThisSide(const FactionComponent& candidate) const;
+    // And alive.
     bool IsEligible(FactionComponent& candidate) const;
     // Behind a seeker at `seekerX`, that is towards the seeker's own base.
     bool IsBehind(float candidateX, float seekerX) const;
 
+    // Calls `visit(component, place in the world's list)` for every faction component whose
+    // x could be within `range` of `position` (all of them when the places are not sorted),
+    // in no particular order.
+    template <class Visit>
+    void ForEachCandidate(platform::Vector3 position, float range, Visit&& visit);
+    bool PlacesCurrent(const std::vector<EntityComponent*>& all) const;
+    void SortPlaces(const std::vector<EntityComponent*>& all);
+
+    struct Place {
+        float x;
+        std::uint32_t slot;
+    };
+    // The lowest score so far, the earliest in the world's list among equals.
+    struct Nearest {
+        float score = std::numeric_limits<float>::max();
+        std::uint32_t slot = 0;
+        Entity* entity = nullptr;
+        void Offer(float candidateScore, std::uint32_t candidateSlot, FactionComponent& candidate);
+    };
+
     IEntityManager& entityManager_;
     FactionType factionType_;
+    // The world's list as it was sorted, and its places by x.
+    std::vector<EntityComponent*> placesOf_;
+    std::vector<Place> places_;
+    bool placesSorted_ = false;
+    std::uint64_t placesWrites_ = 0;
+    // Sorting pays off only when queries come faster than positions change: it is done
+    // when two queries in a row find nothing moved.
+    std::uint64_t lastQueryWrites_ = 0;
+    bool queried_ = false;
 };
 
 }  // namespace engine

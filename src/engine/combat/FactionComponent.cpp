@@ -4,9 +4,13 @@
 
 #include "engine/combat/HasBody.h"
 #include "engine/components/SkeletalAnimation.h"
+#include "engine/entities/Miner.h"
+#include "engine/entities/Soldier.h"
 #include "engine/world/Entity.h"
+#include "engine/world/PhysicsUtils.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace engine {
@@ -16,7 +20,15 @@ void FactionComponent::SetFaction(FactionType faction) {
     // Looked up on the object, not through GetEntity(), which keeps its first answer and
     // a provider may set the faction before the entity is complete.
     const auto* entity = gameObject().GetComponent<Entity>();
-    if (!entity || faction != FactionType::Enemy) return;
+    if (!entity) return;
+    // No contact rule acts between two units of one side, and a crowd of them at the front
+    // would otherwise make contacts by the tens of thousands.
+    if (dynamic_cast<const Soldier*>(entity) || dynamic_cast<const Miner*>(entity)) {
+        if (platform::Collider2D* collider = PhysicsUtils::GetCollider(*entity)) {
+            collider->SetCollisionGroup(static_cast<int>(faction));
+        }
+    }
+    if (faction != FactionType::Enemy) return;
     const EntityType type = entity->Type();
     if (type == EntityType::Statue || type == EntityType::Unknown) return;
     SetSkin(type == EntityType::Minion ? "Enemy" : "Enemy0");

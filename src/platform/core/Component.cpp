@@ -1,9 +1,14 @@
 #include "platform/core/Component.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
 namespace platform {
+
+Component::~Component() {
+    if (frameSlot_ >= 0) Engine::Current().ForgetFrameComponent(frameSlot_);
+}
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 

@@ -15,7 +15,7 @@ class TaskBinder;
 // switched on and off, Start once before the first Update, OnDestroy when it dies.
 class Component : public Object {
 public:
-    ~Component() override = default;
+    ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
@@ -38,8 +38,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions only note that the class has none, so that frames stop calling them.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -68,6 +69,10 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;
     bool destroyed_ = false;
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
+    // Place in the running frame's list of components, so that dying can clear it; -1 outside.
+    int frameSlot_ = -1;
 };
 
 }  // namespace platform

@@ -52,6 +52,7 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() { return current_ != nullptr; }
 
 void Engine::Frame(float dt) {
+    if (inFrame_) throw std::logic_error("Engine: a frame cannot run inside another frame");
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = dt * time_.timeScale;
     time_.time += time_.deltaTime;
@@ -60,27 +61,29 @@ void Engine::Frame(float dt) {
 
     physics_->Advance(time_.deltaTime);
 
-    CollectComponents(frameComponents_);
-    for (const auto& ref : frameComponents_) {
-        Component* c = ref.Get();
+    // Released on the way out too, should a handler throw.
+    struct Release {
+        Engine& engine;
+        ~Release() { engine.ReleaseFrameComponents(); }
+    } release{*this};
+    CollectFrameComponents();
+    for (Component* c : frameComponents_) {
         if (c && !c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
         }
     }
-    for (const auto& ref : frameComponents_) {
-        Component* c = ref.Get();
+    for (Component* c : frameComponents_) {
         if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->Update();
     }
 
     tweens_->Update(time_.deltaTime, dt);
     dispatcher_->Update(dt);
 
-    for (const auto& ref : frameComponents_) {
-        Component* c = ref.Get();
+    for (Component* c : frameComponents_) {
         if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->LateUpdate();
     }
-    frameComponents_.clear();
+    ReleaseFrameComponents();
 
     FlushDestroys();
     scenes_->CompletePendingLoad();
@@ -91,10 +94,11 @@ void Engine::Frame(float dt) {
 
 namespace {
 
-void CollectTree(const GameObject& object, std::vector<Ref<Component>>& out) {
+template <class Visit>
+void VisitActiveTree(const GameObject& object, Visit& visit) {
     if (!object.activeInHierarchy()) return;
-    for (const auto& c : object.components()) out.emplace_back(c.get());
-    for (const auto& child : object.children()) CollectTree(*child, out);
+    for (const auto& c : object.components()) visit(c.get());
+    for (const auto& child : object.children()) VisitActiveTree(*child, visit);
 }
 
 // Pre-order list of a subtree, so destruction can walk it while handlers change it.
@@ -107,9 +111,32 @@ void ListTree(GameObject& object, std::vector<Ref<GameObject>>& out) {
 
 void Engine::CollectComponents(std::vector<Ref<Component>>& out) const {
     out.clear();
+    auto add = [&out](Component* c) { out.emplace_back(c); };
     for (const Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
-        for (const auto& root : scene->roots()) CollectTree(*root, out);
+        for (const auto& root : scene->roots()) VisitActiveTree(*root, add);
     }
+}
+
+void Engine::CollectFrameComponents() {
+    inFrame_ = true;
+    frameComponents_.clear();
+    auto add = [this](Component* c) {
+        // Nothing would run for a started component without an Update or a LateUpdate.
+        if (c->started_ && c->noUpdate_ && c->noLateUpdate_) return;
+        c->frameSlot_ = static_cast<int>(frameComponents_.size());
+        frameComponents_.push_back(c);
+    };
+    for (const Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+        for (const auto& root : scene->roots()) VisitActiveTree(*root, add);
+    }
+}
+
+void Engine::ReleaseFrameComponents() {
+    for (Component* c : frameComponents_) {
+        if (c) c->frameSlot_ = -1;
+    }
+    frameComponents_.clear();
+    inFrame_ = false;
 }
 
 void Engine::Destroy(GameObject* object) {
@@ -169,7 +196,10 @@ void Engine::DestroyImmediate(Component* component) {
     component->destroyed_ = true;
     auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(), [component](const auto& p) { return p.get() == component; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        list.erase(it);
+        owner.ForgetLookups();
+    }
 }
 
 void Engine::FlushDestroys() {

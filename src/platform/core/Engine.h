@@ -68,6 +68,13 @@ public:
     void CollectComponents(std::vector<Ref<Component>>& out) const;
 
 private:
+    friend class Component;
+
+    // The components that this frame runs, in hierarchy order; each knows its place, and one
+    // that dies during the frame leaves a null behind.
+    void CollectFrameComponents();
+    void ForgetFrameComponent(int slot) { frameComponents_[static_cast<std::size_t>(slot)] = nullptr; }
+    void ReleaseFrameComponents();
     void FlushDestroys();
     void DestroyAllIn(Scene& scene);
 
@@ -86,7 +93,8 @@ private:
     IAudioBackend* audio_ = nullptr;
     std::vector<Ref<GameObject>> pendingObjectDestroys_;
     std::vector<Ref<Component>> pendingComponentDestroys_;
-    std::vector<Ref<Component>> frameComponents_;
+    std::vector<Component*> frameComponents_;
+    bool inFrame_ = false;
 };
 
 // Free functions in the shape game code expects.

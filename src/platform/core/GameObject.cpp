@@ -19,7 +19,9 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 GameObject::~GameObject() {
     // Children go first so that their components never see a half-destroyed parent.
     children_.clear();
+    ForgetLookups();
     components_.clear();
+    ForgetLookups();
 }
 
 std::unique_ptr<GameObject> GameObject::NewWithTransform(std::string name) {
@@ -59,9 +61,11 @@ void GameObject::ThrowMissing(const std::vector<const std::type_info*>& missing,
 }
 
 bool GameObject::activeInHierarchy() const {
-    if (!activeSelf_) return false;
-    if (parent_) return parent_->activeInHierarchy();
-    return scene_ && scene_->updated();
+    if (activeEpoch_ == hierarchyEpoch_) return activeCached_;
+    const bool active = activeSelf_ && (parent_ ? parent_->activeInHierarchy() : scene_ && scene_->updated());
+    activeCached_ = active;
+    activeEpoch_ = hierarchyEpoch_;
+    return active;
 }
 
 Scene* GameObject::scene() const {
@@ -73,6 +77,7 @@ Scene* GameObject::scene() const {
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
+    HierarchyChanged();
     RefreshLifecycle();
 }
 
@@ -80,6 +85,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    ForgetLookups();
     RefreshComponent(*raw);
     return raw;
 }
@@ -130,6 +136,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     list.erase(it);
     parent_ = nullptr;
     scene_ = nullptr;
+    HierarchyChanged();
     return owned;
 }
 
@@ -138,6 +145,7 @@ void GameObject::Reparent(GameObject& child, GameObject* newParent, Scene* newSc
     std::unique_ptr<GameObject> owned = child.DetachFromOwner();
     child.parent_ = newParent;
     child.scene_ = targetScene;
+    HierarchyChanged();
     auto& list = child.OwnerList();
     if (siblingIndex < 0 || siblingIndex >= static_cast<int>(list.size())) {
         list.push_back(std::move(owned));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -92,6 +93,19 @@ private:
     [[noreturn]] void ThrowMissing(const std::vector<const std::type_info*>& missing, const Component* requester) const;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    // Every remembered GetComponent answer is dropped whenever the component list changes.
+    void ForgetLookups() { lookups_.clear(); }
+    // Any change of an active flag, a parent or a scene makes every remembered
+    // activeInHierarchy answer stale at once.
+    static void HierarchyChanged() { ++hierarchyEpoch_; }
+
+    // What GetComponent<T> found (null included), by T; a component holds few distinct kinds.
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+
+    static inline std::uint64_t hierarchyEpoch_ = 1;
 
     std::string name_;
     bool activeSelf_ = true;
@@ -102,6 +116,9 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::shared_ptr<const Prefab> sourcePrefab_;
+    mutable std::vector<Lookup> lookups_;
+    mutable std::uint64_t activeEpoch_ = 0;
+    mutable bool activeCached_ = false;
 };
 
 template <class T, class... Args>
@@ -114,10 +131,19 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& lookup : lookups_) {
+        if (lookup.type == type) return static_cast<T*>(lookup.found);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+            found = t;
+            break;
+        }
+    }
+    lookups_.push_back({type, found});
+    return found;
 }
 
 template <class T>

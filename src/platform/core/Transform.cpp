@@ -48,6 +48,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(Vector3 world) {
     const Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    ++positionWrites_;
 }
 
 float Transform::rotationZ() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/core/Component.h"
@@ -13,7 +14,10 @@ namespace platform {
 class Transform final : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        ++positionWrites_;
+    }
     Vector3 localEulerAngles() const { return localEuler_; }
     void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
     Vector3 localScale() const { return localScale_; }
@@ -46,7 +50,13 @@ public:
     Transform* root() const;
     bool IsChildOf(const Transform& other) const;
 
+    // How many times any transform's position has been set so far; an answer computed from
+    // positions holds while this stays the same.
+    static std::uint64_t positionWrites() { return positionWrites_; }
+
 private:
+    static inline std::uint64_t positionWrites_ = 0;
+
     Vector3 localPosition_{};
     Vector3 localEuler_{};
     Vector3 localScale_{1.0f, 1.0f, 1.0f};

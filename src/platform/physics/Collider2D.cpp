@@ -24,6 +24,13 @@ namespace {
 constexpr float kDensity = 1.0f;
 constexpr float kFriction = 0.4f;
 
+// Box2D keeps fixtures of one negative group index apart.
+b2Filter FilterOf(int group) {
+    b2Filter filter;
+    filter.groupIndex = static_cast<int16>(-group);
+    return filter;
+}
+
 bool SameOutline(const b2PolygonShape& a, const b2PolygonShape& b) {
     if (a.m_count != b.m_count) return false;
     for (int i = 0; i < a.m_count; ++i) {
@@ -145,6 +152,17 @@ void Collider2D::Attach(const Rigidbody2D* excluded) {
     if (!fixture_) CreateFixture(*ownedBody_);
 }
 
+void Collider2D::SetCollisionGroup(int group) {
+    if (group < 0 || group > 32767) {
+        throw std::invalid_argument(fmt::format("Collider2D: collision group {} is outside 0..32767", group));
+    }
+    if (group == collisionGroup_) return;
+    collisionGroup_ = group;
+    if (!fixture_) return;
+    world_->RequireUnlocked("change a collision group");
+    fixture_->SetFilterData(FilterOf(group));
+}
+
 void Collider2D::CreateFixture(b2Body& body) {
     world_->RequireUnlocked("create a fixture");
     b2PolygonShape shape;
@@ -154,6 +172,7 @@ void Collider2D::CreateFixture(b2Body& body) {
     def.density = kDensity;
     def.friction = kFriction;
     def.isSensor = isTrigger_;
+    def.filter = FilterOf(collisionGroup_);
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixture_ = body.CreateFixture(&def);
     builtShapeKey_ = CurrentShapeKey();

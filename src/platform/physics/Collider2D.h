@@ -31,6 +31,12 @@ public:
     // new ones begin at the next step. Throws on a non-finite value.
     void SetOffset(Vector2 value);
 
+    // Colliders that share a group other than 0 never touch: no contact between them is made
+    // or reported. Changing it ends the contacts it now rules out after the next step; a
+    // group outside 0..32767 throws.
+    int collisionGroup() const { return collisionGroup_; }
+    void SetCollisionGroup(int group);
+
     // World-space box around the collider, from its transform: current even between steps.
     virtual Rect bounds() const = 0;
     // Null for scenery (a collider with no rigid body above it).
@@ -95,6 +101,7 @@ private:
 
     bool isTrigger_ = false;
     Vector2 offset_{};
+    int collisionGroup_ = 0;
 
     Vector2 syncedPosition_{};
     float syncedRotation_ = 0.0f;

@@ -269,6 +269,8 @@ int PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, std
 
 int PhysicsWorld::bodyCount() const { return world_->GetBodyCount(); }
 
+int PhysicsWorld::contactCount() const { return world_->GetContactCount(); }
+
 void PhysicsWorld::RequireUnlocked(const char* action) const {
     if (world_->IsLocked()) {
         throw std::logic_error(fmt::format("Physics: cannot {} while the physics world is stepping", action));

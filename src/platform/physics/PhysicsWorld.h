@@ -52,6 +52,8 @@ public:
 
     long long stepCount() const { return stepCount_; }
     int bodyCount() const;
+    // Fixture pairs whose boxes overlap, touching or not.
+    int contactCount() const;
 
     // Only the physics components create, change or destroy bodies and fixtures, and never
     // while the world is locked (inside a step or a Box2D callback): this throws then.

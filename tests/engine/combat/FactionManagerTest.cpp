@@ -1,6 +1,9 @@
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "CombatTestSupport.h"
+#include "engine/combat/DefaultFactionManager.h"
 #include "engine/combat/MeleeDamageDealer.h"
 
 namespace engine::combattest {
@@ -129,6 +132,59 @@ TEST_F(FactionManagerTest, HealersLookForTheNearestHurtSoldierOrMiner) {
     Sword& tie = Spawn<Sword>("Tie", FactionType::Ally, {2, 0, 0});
     Get<Health>(tie).TakeDamage(1);
     EXPECT_EQ(allies.GetNearestInRange({0, 0, 0}, 4.0f), &miner) << "of two equally near, the earlier";
+}
+
+// A manager that has just been made scans the whole world; a long-lived one, queried
+// repeatedly while nothing moves, looks only near the seeker. Both must answer alike through
+// moves, deaths, removals, crowding, rear areas and ties of distance.
+TEST_F(FactionManagerTest, RepeatedQueriesAnswerAsAFullScanDoesThroughChanges) {
+    std::mt19937 rng(99);
+    std::uniform_int_distribution<int> coarseX(-40, 40);
+    std::uniform_real_distribution<float> y(-1.0f, 1.0f);
+    std::vector<Entity*> units;
+    for (int i = 0; i < 60; ++i) {
+        // Whole numbers of x make ties of distance common.
+        const platform::Vector3 at{static_cast<float>(coarseX(rng)), i % 3 == 0 ? 0.0f : y(rng), 0};
+        const FactionType side = i % 2 == 0 ? FactionType::Enemy : FactionType::Ally;
+        if (i % 7 == 0) {
+            units.push_back(&Spawn<Miner>("Miner", side, at));
+        } else {
+            units.push_back(&Spawn<Sword>("Sword", side, at));
+        }
+    }
+    Crowd(*units[2]);
+    Crowd(*units[4]);
+    const float ranges[] = {3.0f, 8.0f, 0.5f, -3.0f, 200.0f};
+    auto agree = [&](const char* stage) {
+        SCOPED_TRACE(stage);
+        for (int q = 0; q < 12; ++q) {
+            // The first two where the moves and the late unit land.
+            const float x = q < 2 ? static_cast<float>(q) : static_cast<float>(coarseX(rng)) + 0.5f * static_cast<float>(q % 2);
+            const platform::Vector3 from{x, 0.0f, 0};
+            const float range = ranges[q % 5];
+            for (int repeat = 0; repeat < 2; ++repeat) {
+                DefaultFactionManager freshEnemies(world, FactionType::Enemy);
+                DefaultFactionManager freshAllies(world, FactionType::Ally);
+                EXPECT_EQ(enemies.GetNearestEnemyInRange(from, range), freshEnemies.GetNearestEnemyInRange(from, range));
+                EXPECT_EQ(allies.GetNearestEnemyInRange(from, range), freshAllies.GetNearestEnemyInRange(from, range));
+                EXPECT_EQ(enemies.GetEnemiesInRange(from, range), freshEnemies.GetEnemiesInRange(from, range));
+                EXPECT_EQ(allies.GetNearestInRange(from, range), freshAllies.GetNearestInRange(from, range));
+            }
+        }
+    };
+    agree("as placed");
+    units[10]->transform().SetLocalPosition({0.0f, 0.0f, 0});
+    units[11]->transform().SetPosition({1.0f, 0.0f, 0});
+    agree("after two moves");
+    Get<Health>(*units[12]).TakeDamage(1000);
+    Get<Health>(*units[13]).TakeDamage(10);
+    Get<FactionComponent>(*units[14]).SetInRearArea(true);
+    agree("after a death, a wound and a unit going behind its base");
+    world.RemoveEntity(*units[0]);
+    world.RemoveEntity(*units[5]);
+    agree("after two removals");
+    Spawn<Sword>("Late", FactionType::Enemy, {3, 0, 0});
+    agree("after a new unit");
 }
 
 }  // namespace

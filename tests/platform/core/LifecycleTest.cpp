@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -144,6 +145,63 @@ TEST_F(LifecycleTest, RefToComponentReadsNullAfterDestroyImmediate) {
     EXPECT_FALSE(exact);
     EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
     EXPECT_EQ(events.back(), "a.OnDestroy");
+}
+
+// Remembered answers, a miss included, follow every change of the component list.
+TEST_F(LifecycleTest, GetComponentFollowsComponentsAddedAndDestroyed) {
+    GameObject* go = GameObject::Create("A");
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    auto* first = go->AddComponent<Recorder>("first");
+    EXPECT_EQ(go->GetComponent<Recorder>(), first);
+    EXPECT_EQ(go->GetComponent<Component>(), &go->transform());
+    auto* second = go->AddComponent<Recorder>("second");
+    engine.DestroyImmediate(first);
+    EXPECT_EQ(go->GetComponent<Recorder>(), second);
+    engine.Destroy(second);
+    engine.Frame(0.1f);
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+}
+
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsParentsAndReparenting) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child", &root->transform());
+    GameObject* other = GameObject::Create("Other");
+    EXPECT_TRUE(child->activeInHierarchy());
+    root->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    child->transform().SetParent(&other->transform());
+    EXPECT_TRUE(child->activeInHierarchy());
+    other->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+}
+
+// A component destroyed by another's Update in the same frame is not run again, and a frame
+// that a handler starts from inside a frame is refused.
+TEST_F(LifecycleTest, ComponentDestroyedDuringTheFrameIsSkippedAndFramesDoNotNest) {
+    class Killer final : public Component {
+    public:
+        Component* victim = nullptr;
+        bool nest = false;
+        void Update() override {
+            if (victim) Engine::Current().DestroyImmediate(std::exchange(victim, nullptr));
+            if (nest) {
+                EXPECT_THROW(Engine::Current().Frame(0.1f), std::logic_error);
+            }
+        }
+    };
+    GameObject* go = GameObject::Create("A");
+    auto* killer = go->AddComponent<Killer>();
+    go->AddComponent<Recorder>("b");
+    killer->victim = go->GetComponent<Recorder>();
+    engine.Frame(0.1f);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "b.Update"), 0);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "b.LateUpdate"), 0);
+    killer->nest = true;
+    engine.Frame(0.1f);
+    killer->nest = false;
+    go->AddComponent<Recorder>("c");
+    engine.Frame(0.1f);
+    EXPECT_EQ(events.back(), "c.LateUpdate") << "frames run again after the refused one";
 }
 
 TEST_F(LifecycleTest, DestroyRequestedTwiceRunsHandlersOnce) {

@@ -116,6 +116,28 @@ protected:
     GameObject* b = nullptr;
 };
 
+TEST_F(OverlapTest, ASharedCollisionGroupEndsTheContactAndKeepsNewOnesFromBeginning) {
+    a->GetComponent<Collider2D>()->SetCollisionGroup(3);
+    b->GetComponent<Collider2D>()->SetCollisionGroup(3);
+    Steps(engine, 1);
+    EXPECT_THAT(LogOf(a).Lines(), ElementsAre("TriggerExit B"));
+    EXPECT_THAT(LogOf(b).Lines(), ElementsAre("TriggerExit A"));
+
+    GameObject* sameGroup = MakeBox({.name = "Same", .position = {0.5f, 0}});
+    sameGroup->GetComponent<Collider2D>()->SetCollisionGroup(3);
+    GameObject* otherGroup = MakeBox({.name = "Other", .position = {0.4f, 0}});
+    otherGroup->GetComponent<Collider2D>()->SetCollisionGroup(4);
+    Steps(engine, 5);
+    EXPECT_THAT(LogOf(sameGroup).Lines(), ElementsAre("TriggerEnter Other"));
+
+    b->GetComponent<Collider2D>()->SetCollisionGroup(0);
+    // The pair is found at the end of one step and reported by the next.
+    Steps(engine, 2);
+    EXPECT_THAT(LogOf(b).Lines(), ::testing::Contains("TriggerEnter A")) << "back in no group it touches again";
+    EXPECT_THROW(a->GetComponent<Collider2D>()->SetCollisionGroup(-1), std::invalid_argument);
+    EXPECT_THROW(a->GetComponent<Collider2D>()->SetCollisionGroup(40000), std::invalid_argument);
+}
+
 TEST_F(OverlapTest, StayingInContactReportsNothingMore) {
     Steps(engine, 30);
     EXPECT_THAT(LogOf(a).Lines(), IsEmpty());
