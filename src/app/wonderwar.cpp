@@ -255,8 +255,14 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", settings.headless, "Play the battle without a window even where there is a display");
     if (const std::optional<int> done = cli.Parse(argc, argv)) return *done;
     if (checkAssets) {
-        platform::Engine engine;
-        return cli.Finish(game::AssetCheck::Run().Print());
+        try {
+            platform::Engine engine;
+            return cli.Finish(game::AssetCheck::Run().Print());
+        } catch (const std::exception& e) {
+            // A long list fills the output's buffer before the end, so a full disk throws here.
+            cli.Error(e.what());
+            return cli.Finish(CommandLine::kFailed);
+        }
     }
     return cli.Finish(Play(settings, cli));
 }

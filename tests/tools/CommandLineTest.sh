@@ -66,6 +66,8 @@ check game-version-full-stdout 1 "standard output"                       /dev/fu
 check sim-json-full-stdout     1 "standard output"                       /dev/full  -          "$sim" --level 1 --max-seconds 1 --json
 check sim-error-full-stderr    1 ""                                      -          /dev/full  "$sim" --level 1 --upgrades "$work/none.json"
 check sim-bad-args-full-stderr 2 ""                                      -          /dev/full  "$sim" --level 0
+check game-check-full-stdout   1 "standard output"                       /dev/full  -          \
+    env WONDERWAR_GENERATED_ASSETS="$work/none" "$game" --check-assets
 check balance-help-full-stdout 1 "standard output"                       /dev/full  -          "$balance" --help
 check sim-template-at-start    1 "Prefabs/Entities/Archer.json"          -          -          \
     env WONDERWAR_ASSETS="$(damaged Prefabs/Entities/Archer.json)" "$sim" --level 10
