@@ -2,9 +2,11 @@
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 ASAN_DIR := build/asan
+FUZZ_DIR := build/fuzz
+PREFIX ?= /usr/local
 CMAKE_FLAGS := -G Ninja -Wno-dev
 
-.PHONY: all deps configure build play sim sweep balance test test-release test-asan bench clean
+.PHONY: all deps configure build play sim sweep balance test test-release test-asan bench fuzz install clean
 
 all: build
 
@@ -49,6 +51,22 @@ test-asan: deps $(ASAN_DIR)/build.ninja
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
 
 test: test-release test-asan
+
+# The programs, the game data, the generated pictures and sounds, the desktop entry and the icon,
+# under PREFIX (DESTDIR is honoured as well).
+install: build
+	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
+
+# Every fuzzer of tests/fuzz at once for FUZZ_SECONDS each, in a clang tree of its own; what they
+# find stays in build/fuzz/corpus/ and build/fuzz/crashes/.
+FUZZ_SECONDS ?= 300
+$(FUZZ_DIR)/build.ninja: | deps
+	CC=clang-16 CXX=clang++-16 cmake -S . -B $(FUZZ_DIR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWONDERWAR_FUZZ=ON \
+	  -DWONDERWAR_BENCH=OFF
+
+fuzz: deps $(FUZZ_DIR)/build.ninja
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz $(FUZZ_DIR)
 
 bench: build
 	@for b in $(RELEASE_DIR)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done

@@ -26,6 +26,7 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include "app/CommandLine.h"
 #include "game/battle/BalanceSheet.h"
 #include "platform/core/Application.h"
 #include "platform/core/StopSignal.h"
@@ -39,8 +40,8 @@ namespace fs = std::filesystem;
 using game::BalanceRecord;
 using game::BalanceSheet;
 
-constexpr int kBadArguments = 2;
-constexpr int kFailed = 1;
+using app::CommandLine;
+
 constexpr unsigned kMostJobs = 12;
 // How long a battle asked to stop may take to remove its data folder before it is killed.
 constexpr double kStopGraceSeconds = 2.0;
@@ -249,21 +250,21 @@ std::vector<std::string> PlayAll(const Settings& settings, std::vector<Battle> r
                 while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
                 if (run.timedOut) {
                     ++failed;
-                    fmt::print(stderr, "wonderwar-balance: {} took longer than {:.0f} s and was stopped\n",
-                               Describe(run), settings.runTimeout);
+                    CommandLine::ErrorLine(fmt::format("wonderwar-balance: {} took longer than {:.0f} s and was stopped",
+                                                       Describe(run), settings.runTimeout));
                 } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || line.empty() ||
                            line.find('\n') != std::string::npos) {
                     ++failed;
-                    fmt::print(stderr, "wonderwar-balance: {} failed (status {}):{}\n", Describe(run), status,
-                               Head(run.errors));
+                    CommandLine::ErrorLine(fmt::format("wonderwar-balance: {} failed (status {}):{}", Describe(run),
+                                                       status, Head(run.errors)));
                 } else {
                     lines[*it] = std::move(line);
                 }
                 it = running.erase(it);
                 if (done % 50 == 0 || done == runs.size()) {
                     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-                    fmt::print(stderr, "wonderwar-balance: {} of {} battles played ({:.0f} s)\n", done, runs.size(),
-                               wall);
+                    CommandLine::ErrorLine(fmt::format("wonderwar-balance: {} of {} battles played ({:.0f} s)", done,
+                                                       runs.size(), wall));
                 }
             }
             if (!reaped) std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -317,8 +318,8 @@ int Run(Settings settings) {
         } else {
             if (settings.sim.empty()) settings.sim = (fs::read_symlink("/proc/self/exe").parent_path() / "wonderwar-sim").string();
             if (access(settings.sim.c_str(), X_OK) != 0) {
-                fmt::print(stderr, "wonderwar-balance: {} is not an executable simulator\n", settings.sim);
-                return kBadArguments;
+                CommandLine::ErrorLine(fmt::format("wonderwar-balance: {} is not an executable simulator", settings.sim));
+                return CommandLine::kBadArguments;
             }
             std::vector<Battle> runs;
             for (const std::string& choice : choices) {
@@ -344,6 +345,12 @@ int Run(Settings settings) {
         // A stop that came after the last battle still leaves no report behind.
         const std::size_t finished = lines.size() + static_cast<std::size_t>(failed);
         ThrowIfStopped(finished, finished);
+        // A report of nothing would only hide the last good one.
+        if (lines.empty()) {
+            CommandLine::ErrorLine(
+                fmt::format("wonderwar-balance: none of {} battles gave a record; no report written", finished));
+            return CommandLine::kFailed;
+        }
         if (!settings.records.empty()) {
             std::string text;
             for (const std::string& line : lines) text += line + "\n";
@@ -369,18 +376,18 @@ int Run(Settings settings) {
         }
         fmt::print("wonderwar-balance: {} battles, {} failed, {} of {} targets met; report in {}\n",
                    sheet.Records().size(), failed, met, targets.size(), settings.out);
-        return failed == 0 ? 0 : kFailed;
+        return failed == 0 ? CommandLine::kDone : CommandLine::kFailed;
     } catch (const Stopped& stop) {
-        fmt::print(stderr,
-                   "wonderwar-balance: stopped by signal {} after {} of {} battles finished; no report written\n",
-                   stop.signal, stop.finished, stop.total);
+        CommandLine::ErrorLine(fmt::format(
+            "wonderwar-balance: stopped by signal {} after {} of {} battles finished; no report written", stop.signal,
+            stop.finished, stop.total));
         return 128 + stop.signal;
     } catch (const CLI::ValidationError& e) {
-        fmt::print(stderr, "wonderwar-balance: {}\n", e.what());
-        return kBadArguments;
+        CommandLine::ErrorLine(fmt::format("wonderwar-balance: {}", e.what()));
+        return CommandLine::kBadArguments;
     } catch (const std::exception& e) {
-        fmt::print(stderr, "wonderwar-balance: {}\n", e.what());
-        return kFailed;
+        CommandLine::ErrorLine(fmt::format("wonderwar-balance: {}", e.what()));
+        return CommandLine::kFailed;
     }
 }
 
@@ -392,6 +399,7 @@ int main(int argc, char** argv) {
     CLI::App app{fmt::format("wonderwar-balance {}: plays every level with several seeds and upgrade choices through "
                              "wonderwar-sim, in parallel, and writes the balance report",
                              platform::Application::version())};
+    CommandLine cli(app, "wonderwar-balance", "128 + N when stopped by signal N");
     Settings settings;
     app.add_option("--sim", settings.sim, "The simulator to run (default: wonderwar-sim beside this program)");
     app.add_option("--levels", settings.levels, "Levels to play, e.g. 1-120 or 1,5,20-25")->capture_default_str();
@@ -416,14 +424,7 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--command", settings.command, "How the report names the command that made it")
         ->capture_default_str();
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::ParseError& e) {
-        app.exit(e);
-        return kBadArguments;
-    }
+    if (const std::optional<int> done = cli.Parse(argc, argv)) return *done;
     if (settings.jobs == 0) settings.jobs = std::clamp(std::thread::hardware_concurrency(), 1u, kMostJobs);
-    return Run(settings);
+    return cli.Finish(Run(settings));
 }

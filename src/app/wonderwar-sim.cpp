@@ -17,6 +17,7 @@
 #include <rapidjson/writer.h>
 #include <CLI/CLI.hpp>
 
+#include "app/CommandLine.h"
 #include "engine/manager/MatchPoint.h"
 #include "engine/strategy/SkillConfig.h"
 #include "engine/world/Entity.h"
@@ -35,6 +36,7 @@
 #include "services/LevelStoreManager.h"
 #include "services/LocalDataStorage.h"
 #include "services/LocalServices.h"
+#include "services/ScratchDataStorage.h"
 #include "services/NullConfigManager.h"
 #include "services/ServiceLocator.h"
 #include "services/UpgradeManager.h"
@@ -51,9 +53,9 @@ using engine::FactionType;
 using game::BattleSession;
 using game::PlayerBot;
 
+using app::CommandLine;
+
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kBadArguments = 2;
-constexpr int kFailed = 1;
 // Battle seconds no option may exceed: a week of battle, far beyond any level, and a bound that
 // keeps the frame counts exact.
 constexpr double kLongestBattle = 7.0 * 24.0 * 3600.0;
@@ -94,6 +96,13 @@ std::filesystem::path MakeTemporaryDataDir() {
     return pattern;
 }
 
+// The data folder as the battle sees it: what it holds is read, what the battle writes (the level
+// asked for, the upgrades chosen, the result) stays in memory, so a player's own folder keeps
+// its progress.
+std::unique_ptr<game::IDataStorage> ScratchStorage() {
+    return std::make_unique<game::ScratchDataStorage>(std::make_unique<game::LocalDataStorage>());
+}
+
 game::UpgradePlan::SkillList ChooseUpgrades(const Settings& settings) {
     game::NullConfigManager config;
     game::ConfigDefaults::Fill(config);
@@ -102,7 +111,7 @@ game::UpgradePlan::SkillList ChooseUpgrades(const Settings& settings) {
         // The economy is the services' own; they are started again once the upgrades are saved,
         // so that the upgrade store loads them.
         game::ServiceLocator::Clear();
-        game::LocalServices::Register();
+        game::LocalServices::Register(ScratchStorage());
         economy = game::ProgressModel::Economy::FromServices();
         game::ServiceLocator::Clear();
     }
@@ -170,8 +179,8 @@ void WriteKinds(rapidjson::Writer<rapidjson::StringBuffer>& writer, const char* 
 
 // Writes the upgrade store's record before the store loads it, so the battle's upgrades are
 // exactly the file's whatever the data folder held.
-void WriteUpgrades(const game::UpgradePlan::SkillList& upgrades) {
-    game::LocalDataStorage().SetString(game::DefaultUpgradeManager::Key, game::DefaultUpgradeManager::Record(upgrades));
+void WriteUpgrades(game::IDataStorage& storage, const game::UpgradePlan::SkillList& upgrades) {
+    storage.SetString(game::DefaultUpgradeManager::Key, game::DefaultUpgradeManager::Record(upgrades));
 }
 
 void CheckUpgrades(const game::UpgradePlan::SkillList& upgrades, const std::string& file) {
@@ -250,9 +259,8 @@ void PrintJson(const Settings& settings, const BattleSession& session, const Pla
     fmt::print("{}\n", buffer.GetString());
 }
 
-int Run(const Settings& settings) {
+int Run(const Settings& settings, const CommandLine& cli) {
     std::string stage = "preparing the data folder";
-    const BattleSession* running = nullptr;
     try {
         const std::filesystem::path dataDir =
             settings.dataDir.empty() ? MakeTemporaryDataDir() : std::filesystem::path(settings.dataDir);
@@ -265,15 +273,16 @@ int Run(const Settings& settings) {
         // Anything the battle writes to the error log fails the run, as an exception would.
         platform::ScopedLogCapture logs;
         platform::Engine engine;
+        std::unique_ptr<game::IDataStorage> storage = ScratchStorage();
         std::optional<game::UpgradePlan::SkillList> upgrades;
         if (settings.upgrades != "none") {
             stage = "reading the upgrades";
             upgrades = ChooseUpgrades(settings);
-            WriteUpgrades(*upgrades);
+            WriteUpgrades(*storage, *upgrades);
         }
         stage = "starting the services";
         game::ServiceLocator::Clear();
-        game::LocalServices::Register();
+        game::LocalServices::Register(std::move(storage));
         if (upgrades) CheckUpgrades(*upgrades, settings.upgrades);
         SetLevel(settings.level);
 
@@ -292,45 +301,49 @@ int Run(const Settings& settings) {
         const auto progressFrames =
             settings.progressEvery > 0.0 ? std::max<std::int64_t>(1, std::llround(settings.progressEvery * 60.0)) : 0;
         stage = fmt::format("running level {}", settings.level);
-        running = &session;
         std::optional<ArmySample> minute3;
-        while (!session.Finished() && session.Frames() < maxFrames && platform::StopSignal::Received() == 0) {
-            session.Step(kFrame);
-            bot.Update();
-            if (!minute3 && session.BattleTime() >= kArmySampleTime) minute3 = SampleArmies(session);
-            if (screenshots) screenshots->Update();
-            if (progressFrames > 0 && session.Frames() % progressFrames == 0) {
-                fmt::print(stderr, "{}\n", game::BattleReport::ProgressLine(session));
+        double wallSeconds = 0.0;
+        try {
+            while (!session.Finished() && session.Frames() < maxFrames && platform::StopSignal::Received() == 0) {
+                session.Step(kFrame);
+                bot.Update();
+                if (!minute3 && session.BattleTime() >= kArmySampleTime) minute3 = SampleArmies(session);
+                if (screenshots) screenshots->Update();
+                if (progressFrames > 0 && session.Frames() % progressFrames == 0) {
+                    CommandLine::ErrorLine(game::BattleReport::ProgressLine(session));
+                }
             }
-        }
-        const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        if (const int stoppedBy = platform::StopSignal::Received(); stoppedBy != 0) {
-            fmt::print(stderr, "wonderwar-sim: stopped by signal {} at {:.2f} s of battle\n", stoppedBy,
-                       session.BattleTime());
-            game::ServiceLocator::Clear();
-            return 128 + stoppedBy;
-        }
-        if (screenshots) screenshots->Finish();
+            wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            if (const int stoppedBy = platform::StopSignal::Received(); stoppedBy != 0) {
+                cli.Error(fmt::format("stopped by signal {} at {:.2f} s of battle", stoppedBy, session.BattleTime()));
+                game::ServiceLocator::Clear();
+                return 128 + stoppedBy;
+            }
+            if (screenshots) screenshots->Finish();
 
-        const std::vector<std::string> errors = logs.sink().texts("error");
-        if (!errors.empty()) {
-            throw std::runtime_error(
-                fmt::format("the battle logged {} error(s), the first: {}", errors.size(), errors.front()));
+            const std::vector<std::string> errors = logs.sink().texts("error");
+            if (!errors.empty()) {
+                throw std::runtime_error(
+                    fmt::format("the battle logged {} error(s), the first: {}", errors.size(), errors.front()));
+            }
+        } catch (const std::exception&) {
+            // Said here, while the battle that failed still exists.
+            stage += fmt::format(" at {:.2f} s of battle", session.BattleTime());
+            throw;
         }
+        stage = "writing the battle's record";
         if (settings.json) {
             PrintJson(settings, session, bot, minute3, wallSeconds);
         } else {
             fmt::print("{}", game::BattleReport::Summary(session, settings.seed, settings.autopilot, wallSeconds));
         }
-        running = nullptr;
         stage = "closing the battle";
         game::ServiceLocator::Clear();
-        return 0;
+        return CommandLine::kDone;
     } catch (const std::exception& e) {
-        if (running) stage += fmt::format(" at {:.2f} s of battle", running->BattleTime());
-        fmt::print(stderr, "wonderwar-sim: error while {}: {}\n", stage, e.what());
+        cli.Error(fmt::format("error while {}: {}", stage, e.what()));
         game::ServiceLocator::Clear();
-        return kFailed;
+        return CommandLine::kFailed;
     }
 }
 
@@ -343,6 +356,7 @@ int main(int argc, char** argv) {
         fmt::format("wonderwar-sim {}: plays one whole Wonder War battle headless, the player's side run by "
                     "an autopilot",
                     platform::Application::version())};
+    CommandLine cli(app, "wonderwar-sim", "128 + N when stopped by signal N");
     Settings settings;
     app.add_option("--level", settings.level, "The level to play, 1 to 120")
         ->check(CLI::Range(1, 120))
@@ -378,21 +392,13 @@ int main(int argc, char** argv) {
         ->needs(every)
         ->capture_default_str();
     app.add_option("--data-dir", settings.dataDir,
-                   "Folder of the player's saved progress; without it a fresh temporary folder is used and removed");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::CallForAllHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::ParseError& e) {
-        app.exit(e);
-        return kBadArguments;
-    }
+                   "Folder of the player's saved progress, read but never written (the battle's level, upgrades "
+                   "and result stay in memory); without it a fresh temporary folder is used and removed");
+    if (const std::optional<int> done = cli.Parse(argc, argv)) return *done;
     // The range checks let "nan" through, as it compares false with either bound.
     if (!std::isfinite(settings.maxSeconds) || !std::isfinite(settings.progressEvery)) {
-        fmt::print(stderr, "--max-seconds and --progress-every take finite numbers of seconds\n");
-        return kBadArguments;
+        cli.Error("--max-seconds and --progress-every take finite numbers of seconds");
+        return CommandLine::kBadArguments;
     }
-    return Run(settings);
+    return cli.Finish(Run(settings, cli));
 }

@@ -16,6 +16,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "app/CommandLine.h"
 #include "vocabulary/LevelMode.h"
 #include "game/assets/AssetCheck.h"
 #include "game/battle/BattleOverlay.h"
@@ -49,8 +50,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using game::BattleSession;
 using game::PlayerBot;
+using app::CommandLine;
 
-constexpr int kFailed = 1;
 // A frame longer than this (a stall, a dragged window) is played as this long, so the battle
 // never jumps ahead further than a tenth of a second at once.
 constexpr float kLongestFrame = 0.1f;
@@ -113,6 +114,7 @@ double FramePeriod(const platform::SdlWindow& window) {
 
 int PlayWindowed(platform::SdlWindow& window, const Settings& settings) {
     platform::SdlAudioBackend audio;
+    if (audio.silent()) CommandLine::ErrorLine("no sound device: playing without sound");
     // Declared after the backends it uses, so it is gone before them.
     platform::Engine engine;
     engine.SetRenderBackend(&window.renderBackend());
@@ -188,7 +190,7 @@ int PlayHeadless(const Settings& settings) {
         while (!session.Finished() && session.Frames() < maxFrames) {
             session.Step(kHeadlessFrame);
             bot.Update();
-            if (session.Frames() % progressFrames == 0) fmt::print(stderr, "{}\n", game::BattleReport::ProgressLine(session));
+            if (session.Frames() % progressFrames == 0) CommandLine::ErrorLine(game::BattleReport::ProgressLine(session));
         }
         const double wall = std::chrono::duration<double>(Clock::now() - started).count();
         fmt::print("{}", game::BattleReport::Summary(session, seed, PlayerBot::ToString(bot.GetAutopilot()), wall));
@@ -226,17 +228,17 @@ std::unique_ptr<platform::SdlWindow> OpenWindow() {
     return window;
 }
 
-int Play(const Settings& settings) {
+int Play(const Settings& settings, const CommandLine& cli) {
     try {
         if (!settings.headless) {
             if (std::unique_ptr<platform::SdlWindow> window = OpenWindow()) return PlayWindowed(*window, settings);
-            fmt::print(stderr, "no display: playing the battle headless\n");
+            CommandLine::ErrorLine("no display: playing the battle headless");
         }
         return PlayHeadless(settings);
     } catch (const std::exception& e) {
-        fmt::print(stderr, "wonderwar: {}\n", e.what());
+        cli.Error(e.what());
         game::ServiceLocator::Clear();
-        return kFailed;
+        return CommandLine::kFailed;
     }
 }
 
@@ -248,6 +250,7 @@ int main(int argc, char** argv) {
                              "arrow keys or the wheel pan the view, F11 toggles fullscreen, Esc quits. Without a "
                              "display the battle is played headless with its progress on standard error.",
                              platform::Application::version())};
+    CommandLine cli(app, "wonderwar");
     bool checkAssets = false;
     Settings settings;
     app.add_flag("--check-assets", checkAssets,
@@ -258,10 +261,16 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 120));
     app.add_option("--seed", settings.seed, "Seed of the battle's random numbers (default: a new one each run)");
     app.add_flag("--headless", settings.headless, "Play the battle without a window even where there is a display");
-    CLI11_PARSE(app, argc, argv);
+    if (const std::optional<int> done = cli.Parse(argc, argv)) return *done;
     if (checkAssets) {
-        platform::Engine engine;
-        return game::AssetCheck::Run().Print();
+        try {
+            platform::Engine engine;
+            return cli.Finish(game::AssetCheck::Run().Print());
+        } catch (const std::exception& e) {
+            // A long list fills the output's buffer before the end, so a full disk throws here.
+            cli.Error(e.what());
+            return cli.Finish(CommandLine::kFailed);
+        }
     }
-    return Play(settings);
+    return cli.Finish(Play(settings, cli));
 }

@@ -58,6 +58,12 @@ void ArtGenerator::WriteOne(const PicturePath& picture, int frameCount, const st
     }
 }
 
+void ArtGenerator::WriteIcon(const std::filesystem::path& file, int size) {
+    Canvas canvas(size, size);
+    PropPainter::DrawIcon(canvas);
+    canvas.WritePng(file);
+}
+
 std::vector<std::filesystem::path> ArtGenerator::WriteAll(const std::filesystem::path& assets,
                                                           const std::filesystem::path& out, unsigned workers) {
     std::vector<PicturePath> pictures;

@@ -18,6 +18,9 @@ public:
     static std::vector<std::filesystem::path> WriteAll(const std::filesystem::path& assets,
                                                        const std::filesystem::path& out, unsigned workers);
 
+    // The desktop's icon of the game, a square PNG of `size` pixels; throws ArtError naming the file.
+    static void WriteIcon(const std::filesystem::path& file, int size);
+
     // Draws one picture into `file`; `frameCount` is how many frames its state has.
     static void WriteOne(const PicturePath& picture, int frameCount, const std::filesystem::path& file);
 

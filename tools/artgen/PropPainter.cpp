@@ -57,13 +57,14 @@ StatueLook StatueFor(std::string_view skin) {
     throw ArtError(fmt::format("unknown statue skin \"{}\" (statue1-statue5, Level0-Level3)", skin));
 }
 
-// A stepped plinth, a tapering column and a crest that tells the statue skins apart.
-void DrawStatue(Canvas& c, std::string_view skin) {
+// A stepped plinth, a tapering column and a crest that tells the statue skins apart; its foot at
+// (x, y) of the canvas, `scale` pixels to the unit (the statue stands 5 units tall).
+void DrawStatue(Canvas& c, std::string_view skin, double x, double y, double scale) {
     const StatueLook look = StatueFor(skin);
     const Rgb edge = look.stone.Darker(0.5);
     cairo_t* cr = c.context();
-    cairo_translate(cr, c.width() / 2.0, c.height());
-    cairo_scale(cr, 100, -100);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, -scale);
     c.RoundRect(-1.25, 0, 2.5, 0.35, 0.05);
     c.FillOutlined(look.stone.Darker(0.15), edge, 0.03);
     c.RoundRect(-1.0, 0.35, 2.0, 0.35, 0.05);
@@ -293,7 +294,7 @@ void PropPainter::Draw(Canvas& c, const PicturePath& picture, int frameCount) {
     }
     cairo_save(c.context());
     switch (prop) {
-        case Prop::Statue: DrawStatue(c, picture.skin); break;
+        case Prop::Statue: DrawStatue(c, picture.skin, c.width() / 2.0, c.height(), 100); break;
         case Prop::Ghost: DrawGhost(c); break;
         case Prop::Rock: DrawRock(c); break;
         case Prop::Gold: DrawGold(c, picture.frame); break;
@@ -309,6 +310,25 @@ void PropPainter::Draw(Canvas& c, const PicturePath& picture, int frameCount) {
             cairo_restore(c.context());
             throw ArtError(fmt::format("picture path \"{}\": nothing is known to draw for it", picture.path));
     }
+    cairo_restore(c.context());
+}
+
+void PropPainter::DrawIcon(Canvas& c) {
+    const double size = std::min(c.width(), c.height());
+    const double middle = size / 2.0;
+    // The sky of the field behind the player's fully upgraded statue, ringed in the army's blue.
+    c.Circle(middle, middle, size * 0.48);
+    c.Fill(Rgb{0.18, 0.42, 0.92});
+    c.Circle(middle, middle, size * 0.43);
+    c.Fill(Rgb{0.55, 0.75, 0.95});
+    cairo_save(c.context());
+    c.Circle(middle, middle, size * 0.43);
+    cairo_clip(c.context());
+    c.RoundRect(0, size * 0.78, size, size * 0.3, 0);
+    c.Fill(Rgb{0.35, 0.62, 0.28});
+    cairo_restore(c.context());
+    cairo_save(c.context());
+    DrawStatue(c, "Level3", middle, size * 0.86, size * 0.145);
     cairo_restore(c.context());
 }
 

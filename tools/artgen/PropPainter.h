@@ -21,6 +21,8 @@ public:
     static Size CanvasSize(const PicturePath& picture);
     // Throws ArtError for a skin or item the prop has no look for.
     static void Draw(Canvas& canvas, const PicturePath& picture, int frameCount);
+    // The game's icon: the player's statue on a disc of the field's colours, filling the canvas.
+    static void DrawIcon(Canvas& canvas);
 };
 
 }  // namespace artgen

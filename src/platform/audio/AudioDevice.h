@@ -10,8 +10,8 @@ namespace platform {
 // (SDL and the mixer count their openings). Main thread only.
 class AudioDevice final {
 public:
-    // Opens SDL's audio and the mixer (stereo, 44.1 kHz), with the MIDI soundfont when it is
-    // installed. Null when no device can be opened; `error` then says why.
+    // Opens SDL's audio and the mixer (stereo, 44.1 kHz). Null when no device can be opened;
+    // `error` then says why.
     static std::shared_ptr<AudioDevice> Open(std::string& error);
 
     ~AudioDevice();

@@ -35,7 +35,8 @@ SdlAudioBackend::SdlAudioBackend() {
     std::string error;
     device_ = AudioDevice::Open(error);
     if (!device_) {
-        Log::Error().error("audio: no output device could be opened ({}); the game runs without sound", error);
+        // A machine without sound is no fault of the game: the program says so in its own words.
+        Log::Debug().info("audio: no output device could be opened ({}); the game runs without sound", error);
         return;
     }
     allocatedChannels_ = Mix_AllocateChannels(kInitialChannels);

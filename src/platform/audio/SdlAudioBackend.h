@@ -19,8 +19,9 @@ struct AudioVoice;
 // mixer channel of its own (streamed clips get the one music stream), and its volume and
 // stereo position follow the source and the listener every frame.
 //
-// When no output device can be opened the backend is silent: it writes one line to the error
-// log at construction and from then on every request does nothing (clips do not load).
+// When no output device can be opened the backend is silent: it writes why to the debug log at
+// construction (silent() tells the program, which tells the player) and from then on every
+// request does nothing (clips do not load).
 class SdlAudioBackend final : public IAudioBackend {
 public:
     SdlAudioBackend();

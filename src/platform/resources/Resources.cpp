@@ -16,13 +16,26 @@ namespace platform {
 
 namespace {
 
+// <prefix>/share/wonderwar/<folder> of an installed program at <prefix>/bin/; empty when the
+// running program has no such folder beside it (a build tree).
+std::filesystem::path Installed(const char* folder) {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    std::filesystem::path data = program.parent_path().parent_path() / "share" / "wonderwar" / folder;
+    return std::filesystem::is_directory(data, ec) ? data : std::filesystem::path{};
+}
+
+// Each root is the environment's first, then the installed data, then the trees it was built from.
 std::filesystem::path DefaultRoot() {
     if (const char* env = std::getenv("WONDERWAR_ASSETS"); env && *env) return env;
+    if (std::filesystem::path installed = Installed("assets"); !installed.empty()) return installed;
     return WONDERWAR_SOURCE_ASSETS;
 }
 
 std::vector<std::filesystem::path> DefaultFallbackRoots() {
     if (const char* env = std::getenv("WONDERWAR_GENERATED_ASSETS"); env && *env) return {env};
+    if (std::filesystem::path installed = Installed("generated"); !installed.empty()) return {installed};
 #ifdef WONDERWAR_GENERATED_ASSETS
     return {WONDERWAR_GENERATED_ASSETS};
 #else

@@ -25,9 +25,11 @@ public:
 };
 
 // Loads data files by resource path ("Configs/entity_creator" -> <root>/Configs/entity_creator.json)
-// from the assets folder: $WONDERWAR_ASSETS, else the assets/ folder of the source tree. Folders
-// of generated assets are searched after it, in order: by default $WONDERWAR_GENERATED_ASSETS,
-// else the generated/ folder of the build tree this library was built in.
+// from the assets folder: $WONDERWAR_ASSETS, else <prefix>/share/wonderwar/assets of a program
+// installed in <prefix>/bin, else the assets/ folder of the source tree. Folders of generated
+// assets are searched after it, in order: by default $WONDERWAR_GENERATED_ASSETS, else
+// <prefix>/share/wonderwar/generated, else the generated/ folder of the build tree this library
+// was built in.
 class Resources final {
 public:
     Resources();

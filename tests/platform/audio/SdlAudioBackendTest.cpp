@@ -1,6 +1,8 @@
 #include "platform/audio/SdlAudioBackend.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
@@ -167,7 +169,8 @@ TEST_F(SdlAudioBackendTest, DestroyingAPlayingSourceStopsItsChannel) {
     EXPECT_FALSE(Mix_Playing(channel));
 }
 
-TEST(SdlAudioBackendSilent, WithoutADeviceItLogsOnceAndDoesNothing) {
+// No sound device is no error of the game's: the program tells the player in its own words.
+TEST(SdlAudioBackendSilent, WithoutADeviceItSaysWhyInTheDebugLogAndDoesNothing) {
     TempAssets assets;
     assets.AddWav("Blip", 0.5);
     ScopedLogCapture log;
@@ -183,9 +186,11 @@ TEST(SdlAudioBackendSilent, WithoutADeviceItLogsOnceAndDoesNothing) {
     for (int i = 0; i < 5; ++i) engine.Frame(kFrame);
 
     EXPECT_EQ(load.Result(), nullptr) << "a silent backend loads nothing";
-    const auto errors = log.sink().texts("error");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_THAT(errors[0], HasSubstr("nonexistent"));
+    EXPECT_TRUE(log.sink().texts("error").empty());
+    const auto debug = log.sink().texts("debug");
+    ASSERT_EQ(std::count_if(debug.begin(), debug.end(),
+                            [](const std::string& line) { return line.find("nonexistent") != std::string::npos; }),
+              1);
 }
 
 }  // namespace
