@@ -10,6 +10,8 @@
 
 #include "game/battle/BattleSceneComponents.h"
 #include "game/battle/PlayerBot.h"
+#include "game/monetisation/AdComponents.h"
+#include "game/startup/StartUpComponents.h"
 #include "services/Audio.h"
 #include "services/AudioClipNames.h"
 #include "services/ConfigDocument.h"
@@ -128,6 +130,8 @@ std::string_view AssetCheck::NameOf(Kind kind) {
 
 AssetCheck::Result AssetCheck::Run() {
     RegisterBattleSceneComponents();
+    RegisterStartUpComponents();
+    RegisterAdComponents();
     AssetCheck check(platform::Engine::Current().resources());
     check.Collect();
     return check.Finish();
