@@ -33,10 +33,10 @@ std::string ReasonOf(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        return e.what();
+        if (*e.what() != '\0') return e.what();
     } catch (...) {
-        return "an unknown error";
     }
+    return "an unknown error";
 }
 
 // Breaks `text` at spaces into lines no wider than `width` in `font`'s measure; a word longer
