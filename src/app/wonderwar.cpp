@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -17,6 +18,7 @@
 #include <fmt/core.h>
 
 #include "app/CommandLine.h"
+#include "GameScenes.h"
 #include "vocabulary/LevelMode.h"
 #include "game/assets/AssetCheck.h"
 #include "game/battle/BattleOverlay.h"
@@ -24,13 +26,10 @@
 #include "game/battle/BattleSession.h"
 #include "game/battle/BattleStage.h"
 #include "game/battle/PlayerBot.h"
+#include "game/monetisation/AdNetwork.h"
+#include "game/monetisation/OfflineAdService.h"
 #include "services/AudioManager.h"
 #include "services/AudioPlayer.h"
-#include "services/DefaultLevelStoreManager.h"
-#include "services/LevelStoreManager.h"
-#include "services/LocalDataStorage.h"
-#include "services/LocalServices.h"
-#include "services/ScratchDataStorage.h"
 #include "services/ServiceLocator.h"
 #include "platform/async/Task.h"
 #include "platform/audio/SdlAudioBackend.h"
@@ -59,8 +58,6 @@ constexpr double kResultSeconds = 4.0;
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr double kHeadlessProgressEvery = 10.0;
 constexpr double kHeadlessMaxSeconds = 900.0;
-// Clips load over a few frames; past this many the game goes on silent.
-constexpr int kAudioStartFrames = 600;
 
 struct Settings {
     std::optional<std::int32_t> level;
@@ -68,37 +65,35 @@ struct Settings {
     bool headless = false;
 };
 
-// The player's saved progress and settings; with a level picked on the command line the battle
-// reads them but keeps its writes to itself, so the pick changes nothing the player saved.
-void StartServices(const Settings& settings) {
-    game::ServiceLocator::Clear();
-    if (!settings.level) {
-        game::LocalServices::Register();
-        return;
-    }
-    game::LocalServices::Register(
-        std::make_unique<game::ScratchDataStorage>(std::make_unique<game::LocalDataStorage>()));
-    auto* store = dynamic_cast<game::DefaultLevelStoreManager*>(&game::ServiceLocator::Resolve<game::LevelStoreManager>());
-    if (!store) throw std::runtime_error("the level store cannot be told which level to play");
-    store->SetLastLevel(*settings.level);
-}
-
 std::uint32_t SeedOf(const Settings& settings) {
     if (settings.seed) return *settings.seed;
     return std::random_device{}();
 }
 
-// The one long-lived sound object, then every clip. A failed start leaves the game silent,
-// which is no reason to stop it.
+// The one long-lived sound object; start-up loads the clips it plays.
 void StartAudio(platform::Engine& engine) {
     platform::GameObject* object = platform::GameObject::Create("AudioPlayer");
     object->AddComponent<game::AudioPlayer>();
     engine.DontDestroyOnLoad(object);
-    platform::Task<bool> started = game::ServiceLocator::Resolve<game::AudioManager>().Initialize();
-    for (int i = 0; i < kAudioStartFrames && !started.IsCompleted(); ++i) engine.Frame(0.0f);
-    if (!started.IsCompleted() || !started.IsCompletedSuccessfully() || !started.Result()) {
-        platform::Log::Error().error("audio: the sounds could not be loaded; playing without them");
+}
+
+// Frames of the launch screen until the battle scene has loaded. False when the game is to end
+// here: start-up failed and the player quit, or the window was closed.
+bool Launch(platform::Engine& engine, GameScenes& scenes, const std::function<std::optional<float>()>& nextFrame) {
+    std::string reported;
+    while (!scenes.battle()) {
+        if (scenes.battleError()) std::rethrow_exception(scenes.battleError());
+        const std::string failure = scenes.launchFailure();
+        if (!failure.empty() && reported.empty()) {
+            reported = failure;
+            fmt::print(stderr, "wonderwar: the game could not start: {}\n", failure);
+        }
+        if (scenes.quitRequested()) return false;
+        const std::optional<float> delta = nextFrame();
+        if (!delta) return false;
+        engine.Frame(*delta);
     }
+    return true;
 }
 
 // The display's refresh period; vsync usually paces the loop already, this keeps a renderer
@@ -127,14 +122,30 @@ int PlayWindowed(platform::SdlWindow& window, const Settings& settings) {
         return true;
     });
 
-    StartServices(settings);
     StartAudio(engine);
     const std::uint32_t seed = SeedOf(settings);
     platform::Random::InitState(seed);
     {
-        BattleSession session(engine);
-        game::BattleStage stage(session, game::BattleStage::Options{.followFrontLine = true});
-        PlayerBot bot(session, PlayerBot::Autopilot::Balanced);
+        GameScenes scenes(engine, GameScenes::Options{.level = settings.level});
+        const double launchPeriod = FramePeriod(window);
+        Clock::time_point frameStart = Clock::now();
+        const bool launched = Launch(engine, scenes, [&]() -> std::optional<float> {
+            const double spent = std::chrono::duration<double>(Clock::now() - frameStart).count();
+            if (spent < launchPeriod) SDL_Delay(static_cast<Uint32>((launchPeriod - spent) * 1000.0));
+            input.Pump();
+            if (input.quitRequested()) return std::nullopt;
+            const Clock::time_point now = Clock::now();
+            const float delta = std::min(std::chrono::duration<float>(now - frameStart).count(), kLongestFrame);
+            frameStart = now;
+            return delta;
+        });
+        if (!launched) {
+            engine.SetRenderBackend(nullptr);
+            engine.SetAudioBackend(nullptr);
+            return scenes.launchFailure().empty() ? 0 : CommandLine::kFailed;
+        }
+        BattleSession& session = scenes.battle()->session;
+        PlayerBot& bot = scenes.battle()->bot;
         platform::Log::Debug().info("battle: level {} ({}), seed {}", session.Level(),
                                     engine::ToString(session.Mode()), seed);
 
@@ -178,12 +189,19 @@ int PlayWindowed(platform::SdlWindow& window, const Settings& settings) {
 // The battle the window would show, played as fast as it goes with progress on standard error.
 int PlayHeadless(const Settings& settings) {
     platform::Engine engine;
-    StartServices(settings);
     const std::uint32_t seed = SeedOf(settings);
     platform::Random::InitState(seed);
     {
-        BattleSession session(engine);
-        PlayerBot bot(session, PlayerBot::Autopilot::Balanced);
+        GameScenes scenes(engine, GameScenes::Options{.level = settings.level, .stage = false});
+        // Without a screen nobody can press Quit: a start-up that failed ends the run at once.
+        if (!Launch(engine, scenes, [&]() -> std::optional<float> {
+                if (!scenes.launchFailure().empty()) return std::nullopt;
+                return kHeadlessFrame;
+            })) {
+            return CommandLine::kFailed;
+        }
+        BattleSession& session = scenes.battle()->session;
+        PlayerBot& bot = scenes.battle()->bot;
         const Clock::time_point started = Clock::now();
         const auto maxFrames = static_cast<std::int64_t>(std::ceil(kHeadlessMaxSeconds / kHeadlessFrame - 1e-6));
         const auto progressFrames = static_cast<std::int64_t>(std::llround(kHeadlessProgressEvery / kHeadlessFrame));
@@ -261,7 +279,15 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 120));
     app.add_option("--seed", settings.seed, "Seed of the battle's random numbers (default: a new one each run)");
     app.add_flag("--headless", settings.headless, "Play the battle without a window even where there is a display");
+    std::string ads;
+    app.add_option("--ads", ads,
+                   "Test setting for video ads, which the desktop otherwise never has: grant (every video is "
+                   "watched to its end) or decline (every video fails), one frame after it is shown")
+        ->check(CLI::IsMember({"grant", "decline"}));
     if (const std::optional<int> done = cli.Parse(argc, argv)) return *done;
+    if (const auto outcome = game::OfflineAdService::ParseOutcome(ads)) {
+        game::AdNetwork::Use(std::make_shared<game::OfflineAdService>(*outcome));
+    }
     if (checkAssets) {
         try {
             platform::Engine engine;

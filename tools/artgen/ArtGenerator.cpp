@@ -13,6 +13,7 @@
 #include "Palette.h"
 #include "PictureScanner.h"
 #include "PropPainter.h"
+#include "ScreenPainter.h"
 #include "UnitPainter.h"
 
 namespace artgen {
@@ -40,6 +41,11 @@ void ArtGenerator::WriteOne(const PicturePath& picture, int frameCount, const st
             const auto size = PropPainter::CanvasSize(picture);
             Canvas canvas(size.width, size.height);
             PropPainter::Draw(canvas, picture, frameCount);
+            canvas.WritePng(file);
+        } else if (ScreenPainter::Knows(picture)) {
+            const auto size = ScreenPainter::CanvasSize(picture);
+            Canvas canvas(size.width, size.height);
+            ScreenPainter::Draw(canvas, picture, frameCount);
             canvas.WritePng(file);
         } else if (picture.group == "Units" && UnitPainter::Knows(picture.kind)) {
             const auto size = UnitPainter::CanvasSize(picture.kind);

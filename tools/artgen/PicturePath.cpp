@@ -76,8 +76,9 @@ PicturePath PicturePath::Parse(std::string_view path) {
     if (parts.size() < 2 || parts[0] != "Textures") throw bad("expected Textures/...");
     result.group = parts[1];
     if (result.group == "UI") {
-        if (parts.size() != 3) throw bad("expected Textures/UI/<name>");
-        result.name = parts[2];
+        if (parts.size() != 3) throw bad("expected Textures/UI/<name>[_<n>]");
+        // A numbered UI picture is a frame of an animated one ("spinner_3").
+        if (!SplitNumber(parts[2], true, result.name, result.frame)) result.name = parts[2];
         return result;
     }
     if (result.group != "Units" && result.group != "Projectiles" && result.group != "Field") {

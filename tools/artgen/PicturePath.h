@@ -8,7 +8,7 @@ namespace artgen {
 // What a picture path asks to be drawn. Recognised forms:
 //   Textures/<Group>/<Kind>/<name>_<n>          (Units, Projectiles, Field)
 //   Textures/<Group>/<Kind>/<Skin>/<name>_<n>   (the same in a named skin)
-//   Textures/UI/<name>
+//   Textures/UI/<name>[_<n>]                    (a numbered one is a frame)
 //   Textures/Background/Layer<L>/<name><n>      (L = 1 near .. 4 farthest, n = set 1..6)
 struct PicturePath final {
     std::string path;

@@ -16,6 +16,8 @@
 #include "engine/strategy/LevelModeConfig.h"
 #include "engine/strategy/SkillConfig.h"
 #include "services/IAPConfig.h"
+#include "game/monetisation/AdComponents.h"
+#include "game/startup/StartUpComponents.h"
 #include "services/Audio.h"
 #include "services/AudioClipNames.h"
 #include "services/ConfigDocument.h"
@@ -136,6 +138,8 @@ std::string_view AssetCheck::NameOf(Kind kind) {
 
 AssetCheck::Result AssetCheck::Run() {
     RegisterBattleSceneComponents();
+    RegisterStartUpComponents();
+    RegisterAdComponents();
     AssetCheck check(platform::Engine::Current().resources());
     check.Collect();
     return check.Finish();

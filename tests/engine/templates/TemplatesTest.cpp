@@ -97,10 +97,12 @@ TEST_F(TemplatesTest, EveryTemplateAnimatorAndTreeReads) {
         const std::string folder = (stem == "Magic" || stem == "Healee") ? "Textures/Projectiles/" : "Textures/Units/";
         for (const std::string& state : controller->stateNames()) {
             const auto& frames = controller->GetState(state).frames;
+            // Screen animations (the loading spinner) are drawn among the UI pictures, at any length.
+            const bool screen = frames.front().starts_with("Textures/UI/");
             EXPECT_GE(frames.size(), 2u) << state;
-            EXPECT_LE(frames.size(), 6u) << state;
+            if (!screen) EXPECT_LE(frames.size(), 6u) << state;
             for (size_t n = 0; n < frames.size(); ++n) {
-                EXPECT_EQ(frames[n].rfind(folder + stem + "/", 0), 0u) << frames[n];
+                if (!screen) EXPECT_EQ(frames[n].rfind(folder + stem + "/", 0), 0u) << frames[n];
                 EXPECT_TRUE(frames[n].ends_with("_" + std::to_string(n))) << frames[n];
             }
         }
