@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -37,12 +39,18 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputScriptError.h"
+#include "platform/input/InputScriptPlayer.h"
 #include "platform/input/KeyRouter.h"
 #include "platform/input/SdlInput.h"
 #include "platform/log/Log.h"
 #include "platform/math/Random.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/SdlWindow.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/TemporaryDataFolder.h"
 
 namespace {
 
@@ -51,6 +59,10 @@ using game::BattleSession;
 using game::PlayerBot;
 
 constexpr int kFailed = 1;
+constexpr int kScriptFailed = 3;
+constexpr int kOffscreenWidth = 1280;
+constexpr int kOffscreenHeight = 720;
+constexpr float kOffscreenFrame = 1.0f / 60.0f;
 // A frame longer than this (a stall, a dragged window) is played as this long, so the battle
 // never jumps ahead further than a tenth of a second at once.
 constexpr float kLongestFrame = 0.1f;
@@ -65,6 +77,11 @@ struct Settings {
     std::optional<std::int32_t> level;
     std::optional<std::uint32_t> seed;
     bool headless = false;
+    bool offscreen = false;
+    std::string script;
+    std::string record;
+    std::string screenshotDir = "screenshots";
+    std::string dataDir;
 };
 
 // The player's saved progress and settings; with a level picked on the command line the battle
@@ -84,8 +101,73 @@ void StartServices(const Settings& settings) {
 
 std::uint32_t SeedOf(const Settings& settings) {
     if (settings.seed) return *settings.seed;
+    // An offscreen run is to play the same each time.
+    if (settings.offscreen) return 1;
     return std::random_device{}();
 }
+
+// Below every screen: Esc leaves the game when no screen or dialog takes it.
+void QuitOnEscape(platform::SdlInput& input) {
+    platform::KeyRouter::Instance().SetFallback([&input](platform::KeyCode key) {
+        if (key != platform::KeyCode::Escape) return false;
+        input.RequestQuit();
+        return true;
+    });
+}
+
+// The battle of the player's level in the level scene, a frame at a time however the frames
+// are paced: the balanced autopilot leads the player's side, and a few seconds after the
+// result the game is over.
+class BattleFlow final {
+public:
+    BattleFlow(platform::Engine& engine, std::uint32_t seed)
+        : engine_(InLevelScene(engine)),
+          session_(engine),
+          stage_(session_, game::BattleStage::Options{.followFrontLine = true}),
+          bot_(session_, PlayerBot::Autopilot::Balanced) {
+        platform::Log::Debug().info("battle: level {} ({}), seed {}", session_.Level(),
+                                    engine::ToString(session_.Mode()), seed);
+    }
+    BattleFlow(const BattleFlow&) = delete;
+    BattleFlow& operator=(const BattleFlow&) = delete;
+
+    // One frame of `delta` seconds; false once the game is over.
+    bool Advance(float delta) {
+        if (session_.Finished()) {
+            engine_.Frame(delta);
+            resultShown_ += delta;
+            return resultShown_ < kResultSeconds;
+        }
+        session_.Step(delta);
+        bot_.Update();
+        if (session_.Finished()) {
+            // The field stands still under the result; the camera can still be panned.
+            platform::Time::SetTimeScale(0.0f);
+            resultShown_ = 0.0;
+            fmt::print("Level {} ({}): {} after {:.0f} s of battle\n", session_.Level(),
+                       engine::ToString(session_.Mode()), game::BattleOverlay::ResultLine(session_), session_.BattleTime());
+            std::fflush(stdout);
+        }
+        return true;
+    }
+
+    // Says so when the player leaves before the end.
+    void Leave() const {
+        if (!session_.Finished()) fmt::print("Level {}: left after {:.0f} s of battle\n", session_.Level(), session_.BattleTime());
+    }
+
+private:
+    static platform::Engine& InLevelScene(platform::Engine& engine) {
+        engine.ReplaceActiveScene("LevelScene");
+        return engine;
+    }
+
+    platform::Engine& engine_;
+    BattleSession session_;
+    game::BattleStage stage_;
+    PlayerBot bot_;
+    double resultShown_ = 0.0;
+};
 
 // The one long-lived sound object, then every clip. A failed start leaves the game silent,
 // which is no reason to stop it.
@@ -111,64 +193,90 @@ double FramePeriod(const platform::SdlWindow& window) {
     return 1.0 / 60.0;
 }
 
-int PlayWindowed(platform::SdlWindow& window, const Settings& settings) {
+int PlayWindowed(platform::SdlWindow& window, const Settings& settings, platform::InputRecorder* recorder) {
     platform::SdlAudioBackend audio;
     // Declared after the backends it uses, so it is gone before them.
     platform::Engine engine;
     engine.SetRenderBackend(&window.renderBackend());
     engine.SetAudioBackend(&audio);
     platform::SdlInput input(&window);
-    // Below every screen: Esc leaves the game when no screen or dialog takes it.
-    platform::KeyRouter::Instance().SetFallback([&input](platform::KeyCode key) {
-        if (key != platform::KeyCode::Escape) return false;
-        input.RequestQuit();
-        return true;
-    });
+    QuitOnEscape(input);
+    if (recorder) input.SetObserver([recorder](const SDL_Event& event) { recorder->Observe(event); });
 
     StartServices(settings);
     StartAudio(engine);
     const std::uint32_t seed = SeedOf(settings);
     platform::Random::InitState(seed);
     {
-        BattleSession session(engine);
-        game::BattleStage stage(session, game::BattleStage::Options{.followFrontLine = true});
-        PlayerBot bot(session, PlayerBot::Autopilot::Balanced);
-        platform::Log::Debug().info("battle: level {} ({}), seed {}", session.Level(),
-                                    engine::ToString(session.Mode()), seed);
-
+        BattleFlow flow(engine, seed);
         const double period = FramePeriod(window);
-        double resultShown = -1.0;
         Clock::time_point last = Clock::now();
         for (;;) {
+            if (recorder) recorder->BeginFrame();
             input.Pump();
             if (input.quitRequested()) break;
             const Clock::time_point now = Clock::now();
             const float delta = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
             last = now;
-            if (!session.Finished()) {
-                session.Step(delta);
-                bot.Update();
-                if (session.Finished()) {
-                    // The field stands still under the result; the camera can still be panned.
-                    platform::Time::SetTimeScale(0.0f);
-                    resultShown = 0.0;
-                    fmt::print("Level {} ({}): {} after {:.0f} s of battle\n", session.Level(),
-                               engine::ToString(session.Mode()), game::BattleOverlay::ResultLine(session), session.BattleTime());
-                    std::fflush(stdout);
-                }
-            } else {
-                engine.Frame(delta);
-                resultShown += delta;
-                if (resultShown >= kResultSeconds) break;
-            }
+            if (!flow.Advance(delta)) break;
             const double spent = std::chrono::duration<double>(Clock::now() - now).count();
             if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
         }
-        if (!session.Finished()) fmt::print("Level {}: left after {:.0f} s of battle\n", session.Level(), session.BattleTime());
+        if (recorder) recorder->Finish();
+        flow.Leave();
     }
     platform::KeyRouter::Instance().Clear();
     engine.SetRenderBackend(nullptr);
     engine.SetAudioBackend(nullptr);
+    game::ServiceLocator::Clear();
+    return 0;
+}
+
+// The game drawn in software into a frame of its own, at a fixed 1/60 s a frame, with its
+// input from the script when there is one: no display, no sound, the same run every time.
+int PlayOffscreen(const Settings& settings) {
+    std::optional<platform::InputScript> script;
+    if (!settings.script.empty()) script = platform::InputScript::Load(settings.script);
+    const std::filesystem::path pictures = settings.screenshotDir;
+    // Declared before the engine, so the frame outlives every object drawn into it.
+    const std::unique_ptr<platform::SdlRenderer> renderer =
+        platform::SdlRenderer::CreateOffscreen(kOffscreenWidth, kOffscreenHeight);
+    platform::Engine engine;
+    engine.SetRenderBackend(renderer.get());
+    platform::SdlInput input;
+    QuitOnEscape(input);
+
+    StartServices(settings);
+    StartAudio(engine);
+    const std::uint32_t seed = SeedOf(settings);
+    platform::Random::InitState(seed);
+    {
+        BattleFlow flow(engine, seed);
+        std::optional<platform::InputScriptPlayer> player;
+        if (script) {
+            player.emplace(std::move(*script),
+                           platform::InputScriptPlayer::Hooks{
+                               .deliver = [&input](const SDL_Event& event) { input.Handle(event); },
+                               .screenshot =
+                                   [&renderer, &pictures](const std::string& name) {
+                                       std::filesystem::create_directories(pictures);
+                                       const std::filesystem::path file = pictures / (name + ".png");
+                                       if (!renderer->SaveFramePng(file)) {
+                                           throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+                                       }
+                                   },
+                               .quit = [&input] { input.RequestQuit(); }});
+        }
+        for (;;) {
+            input.Pump();
+            if (player) player->Frame();
+            if (input.quitRequested()) break;
+            if (!flow.Advance(kOffscreenFrame)) break;
+        }
+        flow.Leave();
+    }
+    platform::KeyRouter::Instance().Clear();
+    engine.SetRenderBackend(nullptr);
     game::ServiceLocator::Clear();
     return 0;
 }
@@ -226,15 +334,43 @@ std::unique_ptr<platform::SdlWindow> OpenWindow() {
     return window;
 }
 
+// The saved progress lives in --data-dir; an offscreen run without one starts from none and
+// leaves the player's own alone.
+void ChooseDataFolder(const Settings& settings) {
+    std::filesystem::path folder = settings.dataDir;
+    if (folder.empty() && settings.offscreen) folder = platform::TemporaryDataFolder::Make("wonderwar-offscreen");
+    if (folder.empty()) return;
+    std::filesystem::create_directories(folder);
+    setenv("WONDERWAR_DATA_DIR", folder.c_str(), 1);
+}
+
 int Play(const Settings& settings) {
     try {
+        ChooseDataFolder(settings);
+        if (settings.offscreen) return PlayOffscreen(settings);
+        std::ofstream recordFile;
+        std::optional<platform::InputRecorder> recorder;
+        if (!settings.record.empty()) {
+            recordFile.open(settings.record, std::ios::binary | std::ios::trunc);
+            if (!recordFile) throw std::runtime_error(fmt::format("cannot write the record {}", settings.record));
+            recorder.emplace(recordFile);
+        }
         if (!settings.headless) {
-            if (std::unique_ptr<platform::SdlWindow> window = OpenWindow()) return PlayWindowed(*window, settings);
+            if (std::unique_ptr<platform::SdlWindow> window = OpenWindow()) {
+                return PlayWindowed(*window, settings, recorder ? &*recorder : nullptr);
+            }
             fmt::print(stderr, "no display: playing the battle headless\n");
         }
+        if (recorder) fmt::print(stderr, "without a window nobody plays: {} records nothing\n", settings.record);
         return PlayHeadless(settings);
+    } catch (const platform::InputScriptError& e) {
+        fmt::print(stderr, "wonderwar: {}\n", e.what());
+        platform::KeyRouter::Instance().Clear();
+        game::ServiceLocator::Clear();
+        return kScriptFailed;
     } catch (const std::exception& e) {
         fmt::print(stderr, "wonderwar: {}\n", e.what());
+        platform::KeyRouter::Instance().Clear();
         game::ServiceLocator::Clear();
         return kFailed;
     }
@@ -257,7 +393,34 @@ int main(int argc, char** argv) {
                    "Play this level (1 to 120) instead of the current one; the saved progress is left as it is")
         ->check(CLI::Range(1, 120));
     app.add_option("--seed", settings.seed, "Seed of the battle's random numbers (default: a new one each run)");
-    app.add_flag("--headless", settings.headless, "Play the battle without a window even where there is a display");
+    CLI::Option* headless =
+        app.add_flag("--headless", settings.headless, "Play the battle without a window even where there is a display");
+    CLI::Option* offscreen = app.add_flag(
+        "--offscreen", settings.offscreen,
+        "Play the whole game without a window or sound, drawn in software into a 1280x720 frame at a fixed 1/60 s a "
+        "frame, so that a run plays the same each time (seed 1 unless --seed says otherwise; a fresh saved progress "
+        "unless --data-dir names one)");
+    offscreen->excludes(headless);
+    app.add_option("--script", settings.script,
+                   "With --offscreen: take the input from this file, one command a line: wait N (frames), click X Y "
+                   "(pixels from the top left), click NAME or click Dialog/NAME (the one active, interactable element "
+                   "of that name), key [shift+|ctrl+|alt+]KEY (an SDL key name), type TEXT, screenshot NAME (NAME.png "
+                   "in --screenshot-dir), expect-scene NAME, expect-text TEXT (some visible text contains it), quit; "
+                   "# starts a comment line. A failed expectation, an element that is not there or a line that is "
+                   "no command ends the run with status 3 and a message naming the line; without quit the game "
+                   "plays on to its own end")
+        ->check(CLI::ExistingFile)
+        ->needs(offscreen);
+    app.add_option("--screenshot-dir", settings.screenshotDir, "Folder for the script's screenshots, made when missing")
+        ->needs(offscreen)
+        ->capture_default_str();
+    app.add_option("--record", settings.record,
+                   "Write what you do in the window to this file as a script that --offscreen --script plays again: "
+                   "clicks on elements by name, other clicks by position, keys, typed text and the frames between")
+        ->excludes(offscreen);
+    app.add_option("--data-dir", settings.dataDir,
+                   "Folder of the player's saved progress, made when missing (default: the player's own; with "
+                   "--offscreen a fresh temporary folder, removed at the end)");
     CLI11_PARSE(app, argc, argv);
     if (checkAssets) {
         platform::Engine engine;
