@@ -392,7 +392,7 @@ int main(int argc, char** argv) {
     app.add_option("--level", settings.level,
                    "Play this level (1 to 120) instead of the current one; the saved progress is left as it is")
         ->check(CLI::Range(1, 120));
-    app.add_option("--seed", settings.seed, "Seed of the battle's random numbers (default: a new one each run)");
+    app.add_option("--seed", settings.seed, "Seed of the battle's random numbers (default: a new one each run; 1 with --offscreen)");
     CLI::Option* headless =
         app.add_flag("--headless", settings.headless, "Play the battle without a window even where there is a display");
     CLI::Option* offscreen = app.add_flag(

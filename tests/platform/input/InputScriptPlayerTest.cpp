@@ -327,4 +327,27 @@ TEST_F(InputScriptPlayerTest, ARecordedSessionPlaysBackTheSameClicks) {
     EXPECT_EQ(frame, 32) << "the recorded session ends in the frame it ended";
 }
 
+TEST_F(InputScriptPlayerTest, TheRecorderSeesWhatSdlSendsBeforeItIsHandled) {
+    std::ostringstream record;
+    InputRecorder recorder(record);
+    bool escapeHeardFirst = false;
+    input.SetObserver([&](const SDL_Event& event) {
+        if (event.type == SDL_KEYDOWN) escapeHeardFirst = routed.empty();
+        recorder.Observe(event);
+    });
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    ASSERT_EQ(SDL_PushEvent(&escape), 1) << SDL_GetError();
+    recorder.BeginFrame();
+    input.Pump();
+    EXPECT_TRUE(escapeHeardFirst);
+    EXPECT_EQ(routed, std::vector<KeyCode>{KeyCode::Escape});
+    ASSERT_EQ(recorder.commands().size(), 1u);
+    EXPECT_EQ(InputScript::Format(recorder.commands().front()), "key Escape");
+
+    input.Handle(escape);
+    EXPECT_EQ(recorder.commands().size(), 1u) << "events handed over directly are no person's";
+}
+
 }  // namespace
