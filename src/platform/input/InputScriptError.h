@@ -1,23 +1,15 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "platform/core/SourceLineError.h"
 
 namespace platform {
 
 // A script line that cannot be read or whose command failed while playing. The message names
-// the script and the line ("battle.txt:7: expect-text \"Victory\": no visible text contains it").
-class InputScriptError : public std::runtime_error {
+// the script and the line ("battle.txt:7: expect-text \"Victory\": no visible text contains
+// it"); the line is 0 when the script cannot be read at all.
+class InputScriptError : public SourceLineError {
 public:
-    InputScriptError(std::string source, int line, const std::string& what);
-
-    const std::string& source() const { return source_; }
-    // 1-based; 0 when the fault belongs to the whole script (it cannot be read).
-    int line() const { return line_; }
-
-private:
-    std::string source_;
-    int line_ = 0;
+    using SourceLineError::SourceLineError;
 };
 
 }  // namespace platform
