@@ -151,6 +151,8 @@ public:
         return true;
     }
 
+    std::int32_t Level() const { return session_.Level(); }
+
     // Says so when the player leaves before the end.
     void Leave() const {
         if (!session_.Finished()) fmt::print("Level {}: left after {:.0f} s of battle\n", session_.Level(), session_.BattleTime());
@@ -209,14 +211,21 @@ int PlayWindowed(platform::SdlWindow& window, const Settings& settings, platform
     platform::Random::InitState(seed);
     {
         BattleFlow flow(engine, seed);
-        const double period = FramePeriod(window);
+        // A recorded session steps at the offscreen frame, so that the record plays it again exactly.
+        const double period = recorder ? std::max<double>(FramePeriod(window), kOffscreenFrame) : FramePeriod(window);
+        if (recorder) {
+            recorder->Note(fmt::format("seed {0}, level {1}: play it with --offscreen --seed {0} --level {1} --script FILE "
+                                       "(and --data-dir with a copy of the saved progress it was played with)",
+                                       seed, flow.Level()));
+        }
         Clock::time_point last = Clock::now();
         for (;;) {
             if (recorder) recorder->BeginFrame();
             input.Pump();
             if (input.quitRequested()) break;
             const Clock::time_point now = Clock::now();
-            const float delta = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+            const float delta =
+                recorder ? kOffscreenFrame : std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
             last = now;
             if (!flow.Advance(delta)) break;
             const double spent = std::chrono::duration<double>(Clock::now() - now).count();
@@ -416,7 +425,8 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--record", settings.record,
                    "Write what you do in the window to this file as a script that --offscreen --script plays again: "
-                   "clicks on elements by name, other clicks by position, keys, typed text and the frames between")
+                   "clicks on elements by name, other clicks by position, keys, typed text and the frames between; "
+                   "the battle then steps 1/60 s a frame, as offscreen, so that the record plays it again exactly")
         ->excludes(offscreen);
     app.add_option("--data-dir", settings.dataDir,
                    "Folder of the player's saved progress, made when missing (default: the player's own; with "

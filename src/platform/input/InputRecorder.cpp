@@ -95,7 +95,7 @@ void InputRecorder::Observe(const SDL_Event& event) {
         case SDL_MOUSEWHEEL:
             if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
             FlushText();
-            Comment(fmt::format("frame {}: wheel turned {} {}, not replayed", frame, event.wheel.preciseX, event.wheel.preciseY));
+            Note(fmt::format("frame {}: wheel turned {} {}, not replayed", frame, event.wheel.preciseX, event.wheel.preciseY));
             break;
         default:
             break;
@@ -113,7 +113,7 @@ void InputRecorder::Released(int x, int y) {
     // click could stand for.
     if (pressed != released || (!pressed && !still) || press.element.IsStale()) {
         FlushText();
-        Comment(fmt::format("frame {}: pressed at {} {}, let go at {} {}, not replayed", frame_, press.x, press.y, x, y));
+        Note(fmt::format("frame {}: pressed at {} {}, let go at {} {}, not replayed", frame_, press.x, press.y, x, y));
         return;
     }
     Command click;
@@ -163,7 +163,7 @@ void InputRecorder::Emit(Command command, long long frame) {
         readsBack = false;
     }
     if (!readsBack) {
-        Comment(fmt::format("frame {}: {}, not replayed", frame, line));
+        Note(fmt::format("frame {}: {}, not replayed", frame, line));
         return;
     }
     if (frame > lastFrame_) {
@@ -179,7 +179,7 @@ void InputRecorder::Emit(Command command, long long frame) {
     commands_.push_back(std::move(command));
 }
 
-void InputRecorder::Comment(const std::string& text) {
+void InputRecorder::Note(const std::string& text) {
     out_ << "# " << text << '\n';
     out_.flush();
 }

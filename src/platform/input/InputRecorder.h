@@ -36,6 +36,8 @@ public:
     void Observe(const SDL_Event& event);
     // The end of the session: text not yet written, then the wait to this frame and quit.
     void Finish();
+    // A comment line for whoever plays the record again (the seed, the level).
+    void Note(const std::string& text);
 
     // What was written, comments aside.
     const std::vector<InputScript::Command>& commands() const { return commands_; }
@@ -47,7 +49,6 @@ private:
     };
 
     void Emit(InputScript::Command command, long long frame);
-    void Comment(const std::string& text);
     void FlushText();
     void Released(int x, int y);
     void KeyPressed(const SDL_KeyboardEvent& key);
