@@ -46,6 +46,7 @@
 #include "platform/log/Log.h"
 #include "platform/math/Random.h"
 #include "platform/storage/Preferences.h"
+#include "platform/storage/TemporaryDataFolder.h"
 
 namespace {
 
@@ -72,29 +73,6 @@ struct Settings {
     std::int32_t screenshotEvery = 0;
     std::string screenshotDir = "screenshots";
 };
-
-// The temporary data folder of a run without --data-dir. It is removed at exit, after the
-// preferences file has been closed: the removal is registered before the file is first opened,
-// and exit handlers run in the reverse order of registration.
-std::filesystem::path& TemporaryDataDir() {
-    static std::filesystem::path folder;
-    return folder;
-}
-
-void RemoveTemporaryDataDir() {
-    std::error_code ignored;
-    if (!TemporaryDataDir().empty()) std::filesystem::remove_all(TemporaryDataDir(), ignored);
-}
-
-std::filesystem::path MakeTemporaryDataDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wonderwar-sim-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        throw std::runtime_error(fmt::format("cannot create a temporary data folder from {}", pattern));
-    }
-    TemporaryDataDir() = pattern;
-    std::atexit(RemoveTemporaryDataDir);
-    return pattern;
-}
 
 // The data folder as the battle sees it: what it holds is read, what the battle writes (the level
 // asked for, the upgrades chosen, the result) stays in memory, so a player's own folder keeps
@@ -263,7 +241,7 @@ int Run(const Settings& settings, const CommandLine& cli) {
     std::string stage = "preparing the data folder";
     try {
         const std::filesystem::path dataDir =
-            settings.dataDir.empty() ? MakeTemporaryDataDir() : std::filesystem::path(settings.dataDir);
+            settings.dataDir.empty() ? platform::TemporaryDataFolder::Make("wonderwar-sim") : std::filesystem::path(settings.dataDir);
         std::filesystem::create_directories(dataDir);
         setenv("WONDERWAR_DATA_DIR", dataDir.c_str(), 1);
         // Opened here so that a damaged file is reported as itself, not as a store that failed.

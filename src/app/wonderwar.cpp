@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,12 +39,17 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputScriptError.h"
+#include "platform/input/InputScriptPlayer.h"
 #include "platform/input/KeyRouter.h"
 #include "platform/input/SdlInput.h"
 #include "platform/log/Log.h"
 #include "platform/math/Random.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/SdlWindow.h"
+#include "platform/storage/TemporaryDataFolder.h"
 
 namespace {
 
@@ -51,6 +58,10 @@ using game::BattleSession;
 using game::PlayerBot;
 using app::CommandLine;
 
+constexpr int kScriptFailed = 3;
+constexpr int kOffscreenWidth = 1280;
+constexpr int kOffscreenHeight = 720;
+constexpr float kOffscreenFrame = 1.0f / 60.0f;
 // A frame longer than this (a stall, a dragged window) is played as this long, so the battle
 // never jumps ahead further than a tenth of a second at once.
 constexpr float kLongestFrame = 0.1f;
@@ -63,12 +74,73 @@ struct Settings {
     std::optional<std::int32_t> level;
     std::optional<std::uint32_t> seed;
     bool headless = false;
+    bool offscreen = false;
+    std::string script;
+    std::string record;
+    std::string screenshotDir = "screenshots";
+    std::string dataDir;
 };
 
 std::uint32_t SeedOf(const Settings& settings) {
     if (settings.seed) return *settings.seed;
+    // An offscreen run is to play the same each time.
+    if (settings.offscreen) return 1;
     return std::random_device{}();
 }
+
+// Below every screen: Esc leaves the game when no screen or dialog takes it.
+void QuitOnEscape(platform::SdlInput& input) {
+    platform::KeyRouter::Instance().SetFallback([&input](platform::KeyCode key) {
+        if (key != platform::KeyCode::Escape) return false;
+        input.RequestQuit();
+        return true;
+    });
+}
+
+// The battle scene's battle a frame at a time, however the frames are paced: the balanced
+// autopilot leads the player's side, and a few seconds after the result the game is over.
+class BattleFlow final {
+public:
+    BattleFlow(GameScenes::Battle& battle, std::uint32_t seed) : battle_(battle) {
+        platform::Log::Debug().info("battle: level {} ({}), seed {}", battle_.session.Level(),
+                                    engine::ToString(battle_.session.Mode()), seed);
+    }
+    BattleFlow(const BattleFlow&) = delete;
+    BattleFlow& operator=(const BattleFlow&) = delete;
+
+    // One frame of `delta` seconds; false once the game is over.
+    bool Advance(platform::Engine& engine, float delta) {
+        BattleSession& session = battle_.session;
+        if (session.Finished()) {
+            engine.Frame(delta);
+            resultShown_ += delta;
+            return resultShown_ < kResultSeconds;
+        }
+        session.Step(delta);
+        battle_.bot.Update();
+        if (session.Finished()) {
+            // The field stands still under the result; the camera can still be panned.
+            platform::Time::SetTimeScale(0.0f);
+            resultShown_ = 0.0;
+            fmt::print("Level {} ({}): {} after {:.0f} s of battle\n", session.Level(),
+                       engine::ToString(session.Mode()), game::BattleOverlay::ResultLine(session), session.BattleTime());
+            std::fflush(stdout);
+        }
+        return true;
+    }
+
+    std::int32_t Level() const { return battle_.session.Level(); }
+
+    // Says so when the player leaves before the end.
+    void Leave() const {
+        const BattleSession& session = battle_.session;
+        if (!session.Finished()) fmt::print("Level {}: left after {:.0f} s of battle\n", session.Level(), session.BattleTime());
+    }
+
+private:
+    GameScenes::Battle& battle_;
+    double resultShown_ = 0.0;
+};
 
 // The one long-lived sound object; start-up loads the clips it plays.
 void StartAudio(platform::Engine& engine) {
@@ -107,7 +179,7 @@ double FramePeriod(const platform::SdlWindow& window) {
     return 1.0 / 60.0;
 }
 
-int PlayWindowed(platform::SdlWindow& window, const Settings& settings) {
+int PlayWindowed(platform::SdlWindow& window, const Settings& settings, platform::InputRecorder* recorder) {
     platform::SdlAudioBackend audio;
     if (audio.silent()) CommandLine::ErrorLine("no sound device: playing without sound");
     // Declared after the backends it uses, so it is gone before them.
@@ -115,75 +187,113 @@ int PlayWindowed(platform::SdlWindow& window, const Settings& settings) {
     engine.SetRenderBackend(&window.renderBackend());
     engine.SetAudioBackend(&audio);
     platform::SdlInput input(&window);
-    // Below every screen: Esc leaves the game when no screen or dialog takes it.
-    platform::KeyRouter::Instance().SetFallback([&input](platform::KeyCode key) {
-        if (key != platform::KeyCode::Escape) return false;
-        input.RequestQuit();
-        return true;
-    });
+    QuitOnEscape(input);
+    if (recorder) input.SetObserver([recorder](const SDL_Event& event) { recorder->Observe(event); });
 
     StartAudio(engine);
     const std::uint32_t seed = SeedOf(settings);
     platform::Random::InitState(seed);
     {
         GameScenes scenes(engine, GameScenes::Options{.level = settings.level});
-        const double launchPeriod = FramePeriod(window);
-        Clock::time_point frameStart = Clock::now();
-        const bool launched = Launch(engine, scenes, [&]() -> std::optional<float> {
-            const double spent = std::chrono::duration<double>(Clock::now() - frameStart).count();
-            if (spent < launchPeriod) SDL_Delay(static_cast<Uint32>((launchPeriod - spent) * 1000.0));
+        // A recorded session steps at the offscreen frame, so that the record plays it again exactly.
+        const double period = recorder ? std::max<double>(FramePeriod(window), kOffscreenFrame) : FramePeriod(window);
+        Clock::time_point last = Clock::now();
+        // Paces one frame and reads its input; empty once the player has closed the window.
+        const auto nextFrame = [&]() -> std::optional<float> {
+            const double spent = std::chrono::duration<double>(Clock::now() - last).count();
+            if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
+            if (recorder) recorder->BeginFrame();
             input.Pump();
             if (input.quitRequested()) return std::nullopt;
             const Clock::time_point now = Clock::now();
-            const float delta = std::min(std::chrono::duration<float>(now - frameStart).count(), kLongestFrame);
-            frameStart = now;
+            const float delta =
+                recorder ? kOffscreenFrame : std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+            last = now;
             return delta;
-        });
-        if (!launched) {
+        };
+        if (recorder) {
+            recorder->Note(fmt::format("seed {0}: play it with --offscreen --seed {0} --script FILE (and --data-dir "
+                                       "with a copy of the saved progress it was played with)",
+                                       seed));
+        }
+        if (Launch(engine, scenes, nextFrame)) {
+            BattleFlow flow(*scenes.battle(), seed);
+            for (;;) {
+                const std::optional<float> delta = nextFrame();
+                if (!delta || !flow.Advance(engine, *delta)) break;
+            }
+            flow.Leave();
+        }
+        if (recorder) recorder->Finish();
+        if (!scenes.launchFailure().empty()) {
+            platform::KeyRouter::Instance().Clear();
             engine.SetRenderBackend(nullptr);
             engine.SetAudioBackend(nullptr);
-            return scenes.launchFailure().empty() ? 0 : CommandLine::kFailed;
+            return CommandLine::kFailed;
         }
-        BattleSession& session = scenes.battle()->session;
-        PlayerBot& bot = scenes.battle()->bot;
-        platform::Log::Debug().info("battle: level {} ({}), seed {}", session.Level(),
-                                    engine::ToString(session.Mode()), seed);
-
-        const double period = FramePeriod(window);
-        double resultShown = -1.0;
-        Clock::time_point last = Clock::now();
-        for (;;) {
-            input.Pump();
-            if (input.quitRequested()) break;
-            const Clock::time_point now = Clock::now();
-            const float delta = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
-            last = now;
-            if (!session.Finished()) {
-                session.Step(delta);
-                bot.Update();
-                if (session.Finished()) {
-                    // The field stands still under the result; the camera can still be panned.
-                    platform::Time::SetTimeScale(0.0f);
-                    resultShown = 0.0;
-                    fmt::print("Level {} ({}): {} after {:.0f} s of battle\n", session.Level(),
-                               engine::ToString(session.Mode()), game::BattleOverlay::ResultLine(session), session.BattleTime());
-                    std::fflush(stdout);
-                }
-            } else {
-                engine.Frame(delta);
-                resultShown += delta;
-                if (resultShown >= kResultSeconds) break;
-            }
-            const double spent = std::chrono::duration<double>(Clock::now() - now).count();
-            if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
-        }
-        if (!session.Finished()) fmt::print("Level {}: left after {:.0f} s of battle\n", session.Level(), session.BattleTime());
     }
     platform::KeyRouter::Instance().Clear();
     engine.SetRenderBackend(nullptr);
     engine.SetAudioBackend(nullptr);
     game::ServiceLocator::Clear();
     return 0;
+}
+
+// The game drawn in software into a frame of its own, at a fixed 1/60 s a frame, with its
+// input from the script when there is one: no display, no sound, the same run every time.
+int PlayOffscreen(const Settings& settings) {
+    std::optional<platform::InputScript> script;
+    if (!settings.script.empty()) script = platform::InputScript::Load(settings.script);
+    const std::filesystem::path pictures = settings.screenshotDir;
+    // Declared before the engine, so the frame outlives every object drawn into it.
+    const std::unique_ptr<platform::SdlRenderer> renderer =
+        platform::SdlRenderer::CreateOffscreen(kOffscreenWidth, kOffscreenHeight);
+    platform::Engine engine;
+    engine.SetRenderBackend(renderer.get());
+    platform::SdlInput input;
+    QuitOnEscape(input);
+
+    StartAudio(engine);
+    const std::uint32_t seed = SeedOf(settings);
+    platform::Random::InitState(seed);
+    int status = 0;
+    {
+        GameScenes scenes(engine, GameScenes::Options{.level = settings.level});
+        std::optional<platform::InputScriptPlayer> player;
+        if (script) {
+            player.emplace(std::move(*script),
+                           platform::InputScriptPlayer::Hooks{
+                               .deliver = [&input](const SDL_Event& event) { input.Handle(event); },
+                               .screenshot =
+                                   [&renderer, &pictures](const std::string& name) {
+                                       std::filesystem::create_directories(pictures);
+                                       const std::filesystem::path file = pictures / (name + ".png");
+                                       if (!renderer->SaveFramePng(file)) {
+                                           throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+                                       }
+                                   },
+                               .quit = [&input] { input.RequestQuit(); }});
+        }
+        const auto nextFrame = [&]() -> std::optional<float> {
+            input.Pump();
+            if (player) player->Frame();
+            if (input.quitRequested()) return std::nullopt;
+            return kOffscreenFrame;
+        };
+        if (Launch(engine, scenes, nextFrame)) {
+            BattleFlow flow(*scenes.battle(), seed);
+            for (;;) {
+                const std::optional<float> delta = nextFrame();
+                if (!delta || !flow.Advance(engine, *delta)) break;
+            }
+            flow.Leave();
+        }
+        if (!scenes.launchFailure().empty()) status = CommandLine::kFailed;
+    }
+    platform::KeyRouter::Instance().Clear();
+    engine.SetRenderBackend(nullptr);
+    game::ServiceLocator::Clear();
+    return status;
 }
 
 // The battle the window would show, played as fast as it goes with progress on standard error.
@@ -246,15 +356,43 @@ std::unique_ptr<platform::SdlWindow> OpenWindow() {
     return window;
 }
 
+// The saved progress lives in --data-dir; an offscreen run without one starts from none and
+// leaves the player's own alone.
+void ChooseDataFolder(const Settings& settings) {
+    std::filesystem::path folder = settings.dataDir;
+    if (folder.empty() && settings.offscreen) folder = platform::TemporaryDataFolder::Make("wonderwar-offscreen");
+    if (folder.empty()) return;
+    std::filesystem::create_directories(folder);
+    setenv("WONDERWAR_DATA_DIR", folder.c_str(), 1);
+}
+
 int Play(const Settings& settings, const CommandLine& cli) {
     try {
+        ChooseDataFolder(settings);
+        if (settings.offscreen) return PlayOffscreen(settings);
+        std::ofstream recordFile;
+        std::optional<platform::InputRecorder> recorder;
+        if (!settings.record.empty()) {
+            recordFile.open(settings.record, std::ios::binary | std::ios::trunc);
+            if (!recordFile) throw std::runtime_error(fmt::format("cannot write the record {}", settings.record));
+            recorder.emplace(recordFile);
+        }
         if (!settings.headless) {
-            if (std::unique_ptr<platform::SdlWindow> window = OpenWindow()) return PlayWindowed(*window, settings);
+            if (std::unique_ptr<platform::SdlWindow> window = OpenWindow()) {
+                return PlayWindowed(*window, settings, recorder ? &*recorder : nullptr);
+            }
             CommandLine::ErrorLine("no display: playing the battle headless");
         }
+        if (recorder) CommandLine::ErrorLine(fmt::format("without a window nobody plays: {} records nothing", settings.record));
         return PlayHeadless(settings);
+    } catch (const platform::InputScriptError& e) {
+        cli.Error(e.what());
+        platform::KeyRouter::Instance().Clear();
+        game::ServiceLocator::Clear();
+        return kScriptFailed;
     } catch (const std::exception& e) {
         cli.Error(e.what());
+        platform::KeyRouter::Instance().Clear();
         game::ServiceLocator::Clear();
         return CommandLine::kFailed;
     }
@@ -277,8 +415,36 @@ int main(int argc, char** argv) {
     app.add_option("--level", settings.level,
                    "Play this level (1 to 120) instead of the current one; the saved progress is left as it is")
         ->check(CLI::Range(1, 120));
-    app.add_option("--seed", settings.seed, "Seed of the battle's random numbers (default: a new one each run)");
-    app.add_flag("--headless", settings.headless, "Play the battle without a window even where there is a display");
+    app.add_option("--seed", settings.seed, "Seed of the battle's random numbers (default: a new one each run; 1 with --offscreen)");
+    CLI::Option* headless =
+        app.add_flag("--headless", settings.headless, "Play the battle without a window even where there is a display");
+    CLI::Option* offscreen = app.add_flag(
+        "--offscreen", settings.offscreen,
+        "Play the whole game without a window or sound, drawn in software into a 1280x720 frame at a fixed 1/60 s a "
+        "frame, so that a run plays the same each time (seed 1 unless --seed says otherwise; a fresh saved progress "
+        "unless --data-dir names one)");
+    offscreen->excludes(headless);
+    app.add_option("--script", settings.script,
+                   "With --offscreen: take the input from this file, one command a line: wait N (frames), click X Y "
+                   "(pixels from the top left), click NAME or click Dialog/NAME (the one active, interactable element "
+                   "of that name), key [shift+|ctrl+|alt+]KEY (an SDL key name), type TEXT, screenshot NAME (NAME.png "
+                   "in --screenshot-dir), expect-scene NAME, expect-text TEXT (some visible text contains it), quit; "
+                   "# starts a comment line. A failed expectation, an element that is not there or a line that is "
+                   "no command ends the run with status 3 and a message naming the line; without quit the game "
+                   "plays on to its own end")
+        ->check(CLI::ExistingFile)
+        ->needs(offscreen);
+    app.add_option("--screenshot-dir", settings.screenshotDir, "Folder for the script's screenshots, made when missing")
+        ->needs(offscreen)
+        ->capture_default_str();
+    app.add_option("--record", settings.record,
+                   "Write what you do in the window to this file as a script that --offscreen --script plays again: "
+                   "clicks on elements by name, other clicks by position, keys, typed text and the frames between; "
+                   "the battle then steps 1/60 s a frame, as offscreen, so that the record plays it again exactly")
+        ->excludes(offscreen);
+    app.add_option("--data-dir", settings.dataDir,
+                   "Folder of the player's saved progress, made when missing (default: the player's own; with "
+                   "--offscreen a fresh temporary folder, removed at the end)");
     std::string ads;
     app.add_option("--ads", ads,
                    "Test setting for video ads, which the desktop otherwise never has: grant (every video is "

@@ -127,7 +127,10 @@ void SdlInput::Pump() {
     }
     typing_ = typing;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event);
+    while (SDL_PollEvent(&event)) {
+        if (observer_) observer_(event);
+        Handle(event);
+    }
 }
 
 void SdlInput::Paste(InputField& field) {

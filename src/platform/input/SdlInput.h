@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include <SDL_events.h>
 
 #include "platform/input/UIClickRouter.h"
@@ -31,6 +34,9 @@ public:
     void Pump();
     // One event; Pump calls it for each.
     void Handle(const SDL_Event& event);
+    // Sees each event Pump takes from SDL just before it is handled (a recorder); events handed
+    // to Handle directly are not shown to it. Empty for none.
+    void SetObserver(std::function<void(const SDL_Event&)> observer) { observer_ = std::move(observer); }
 
     bool quitRequested() const { return quitRequested_; }
     // What a key handler that decides to leave the program calls.
@@ -47,6 +53,7 @@ private:
     bool quitRequested_ = false;
     bool typing_ = false;
     UIClickRouter clicks_;
+    std::function<void(const SDL_Event&)> observer_;
 };
 
 }  // namespace platform

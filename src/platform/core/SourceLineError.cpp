@@ -1,4 +1,6 @@
-#include "platform/behavior/BehaviorTreeError.h"
+#include "platform/core/SourceLineError.h"
+
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -13,7 +15,7 @@ std::string Compose(const std::string& source, int line, const std::string& what
 
 }  // namespace
 
-BehaviorTreeError::BehaviorTreeError(std::string source, int line, const std::string& what)
+SourceLineError::SourceLineError(std::string source, int line, const std::string& what)
     : std::runtime_error(Compose(source, line, what)), source_(std::move(source)), line_(line) {}
 
 }  // namespace platform

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The game played offscreen from the committed scripts: one that passes, with its screenshot
+# a 1280 x 720 PNG, and one whose expectation fails, which ends with status 3 naming its line.
+# Neither leaves its temporary saved progress behind (each run gets its own TMPDIR).
+# Usage: OffscreenScriptTest.sh WONDERWAR SCRIPTS_DIR
+set -uo pipefail
+
+game="${1:?usage: OffscreenScriptTest.sh WONDERWAR SCRIPTS_DIR}"
+scripts="${2:?usage: OffscreenScriptTest.sh WONDERWAR SCRIPTS_DIR}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+fail() {
+    echo "FAIL $*" >&2
+    failures=$((failures + 1))
+}
+
+# Width and height from a PNG's header, as "W H".
+png_size() {
+    od -An -tu1 -j16 -N8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
+}
+
+mkdir -p "$work/tmp1" "$work/tmp2"
+TMPDIR="$work/tmp1" "$game" --offscreen --script "$scripts/battle-start.txt" --screenshot-dir "$work/shots" \
+    >"$work/out1" 2>"$work/err1"
+status=$?
+[[ $status -eq 0 ]] || fail "battle-start.txt: status $status: $(cat "$work/err1")"
+if [[ -f "$work/shots/battle-start.png" ]]; then
+    size="$(png_size "$work/shots/battle-start.png")"
+    [[ "$size" == "1280 720" ]] || fail "battle-start.png is $size, not 1280 720"
+else
+    fail "battle-start.txt wrote no battle-start.png"
+fi
+[[ -z "$(ls -A "$work/tmp1")" ]] || fail "battle-start.txt left $(ls -A "$work/tmp1") behind"
+
+TMPDIR="$work/tmp2" "$game" --offscreen --script "$scripts/battle-no-victory.txt" >"$work/out2" 2>"$work/err2"
+status=$?
+[[ $status -eq 3 ]] || fail "battle-no-victory.txt: status $status, not 3"
+expected="battle-no-victory.txt:5: expect-text \"Victory\": no visible text contains it"
+grep -qF "$expected" "$work/err2" || fail "battle-no-victory.txt said: $(cat "$work/err2")"
+[[ -z "$(ls -A "$work/tmp2")" ]] || fail "battle-no-victory.txt left $(ls -A "$work/tmp2") behind"
+
+((failures == 0)) && echo "offscreen scripts: all passed"
+exit $((failures > 0))
