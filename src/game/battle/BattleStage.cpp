@@ -1,6 +1,7 @@
 #include "game/battle/BattleStage.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <fmt/core.h>
 
@@ -9,6 +10,8 @@
 #include "game/battle/FrontLineFollower.h"
 #include "game/battle/LevelView.h"
 #include "game/battle/PanTargetClamp.h"
+#include "game/hud/BattleHud.h"
+#include "game/hud/HudComponents.h"
 #include "services/LevelStoreManager.h"
 #include "services/ServiceLocator.h"
 #include "platform/audio/AudioListener.h"
@@ -96,6 +99,17 @@ void BattleStage::Build() {
     hud->AddComponent<platform::Canvas>();
     overlay_ = hud->AddComponent<BattleOverlay>();
     overlay_->Show(&session_);
+
+    if (options_.showHud) {
+        RegisterHudComponents();
+        platform::Resources& resources = platform::Engine::Current().resources();
+        platform::GameObject* widgets =
+            platform::Instantiate(*resources.LoadPrefab(BattleHud::kTemplate), &root->transform());
+        hud_ = widgets->GetComponent<BattleHud>();
+        if (!hud_) throw std::runtime_error(fmt::format("the template {} has no BattleHud", BattleHud::kTemplate));
+        hud_->Attach(session_);
+        overlay_->SetHudShown(true);
+    }
 }
 
 void BattleStage::LoadBackground() {
