@@ -1,6 +1,7 @@
 #include "HudPainter.h"
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -272,19 +273,45 @@ void BoosterIcon(Canvas& c, const std::string& name) {
     cairo_new_path(cr);
 }
 
-// A unit's idle figure, head and shoulders, framed for a create button.
+// The box of the pixels with ink on them; the whole surface when there are none.
+struct Box {
+    int x0, y0, x1, y1;
+};
+Box InkBox(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    Box box{w, h, -1, -1};
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y)};
+        }
+    }
+    if (box.x1 < 0) return {0, 0, w - 1, h - 1};
+    return box;
+}
+
+// A unit's idle figure from the waist up, framed for a create button.
 void Portrait(Canvas& c, const std::string& kind) {
     const auto size = UnitPainter::CanvasSize(kind);
     Canvas figure(size.width, size.height);
     UnitPainter::Draw(figure, kind, "idle", 0, 1, Palette::For(kind, ""));
-    cairo_t* cr = c.context();
+    cairo_surface_t* surface = cairo_get_target(figure.context());
+    const Box ink = InkBox(surface);
+    const double inkWidth = ink.x1 - ink.x0 + 1;
+    // The upper two thirds of the figure fill the portrait; the rest is cut at its bottom.
+    const double shown = (ink.y1 - ink.y0 + 1) * 0.68;
     const double s = c.width();
-    // The figure fills the portrait's height from the feet up, a little cut at the bottom.
-    const double scale = s * 1.15 / size.height;
+    const double scale = std::min(s * 0.96 / shown, s * 1.1 / inkWidth);
+    cairo_t* cr = c.context();
     cairo_save(cr);
-    cairo_translate(cr, s / 2 - size.width * scale / 2, s - size.height * scale * 0.98);
+    cairo_translate(cr, s / 2 - (ink.x0 + inkWidth / 2) * scale, s * 0.04 - ink.y0 * scale);
     cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, cairo_get_target(figure.context()), 0, 0);
+    cairo_set_source_surface(cr, surface, 0, 0);
     cairo_paint(cr);
     cairo_restore(cr);
 }

@@ -8,7 +8,7 @@
 
 #include <fmt/core.h>
 
-#include "game/battle/BattleSceneComponents.h"
+#include "game/hud/HudComponents.h"
 #include "game/battle/PlayerBot.h"
 #include "services/Audio.h"
 #include "services/AudioClipNames.h"
@@ -127,7 +127,7 @@ std::string_view AssetCheck::NameOf(Kind kind) {
 }
 
 AssetCheck::Result AssetCheck::Run() {
-    RegisterBattleSceneComponents();
+    RegisterHudComponents();
     AssetCheck check(platform::Engine::Current().resources());
     check.Collect();
     return check.Finish();

@@ -6,6 +6,10 @@
 #include <fmt/core.h>
 
 #include "game/analytics/AnalyticsController.h"
+#include "game/analytics/track/Booster.h"
+#include "game/analytics/track/Category.h"
+#include "game/analytics/track/Result.h"
+#include "game/analytics/track/SinkType.h"
 #include "game/hud/BoosterButton.h"
 #include "services/Audio.h"
 #include "services/AudioManager.h"
@@ -22,9 +26,11 @@ using engine::BoosterType;
 
 namespace {
 
+using Booster = Track::booster;
 constexpr std::array<std::string_view, 8> kAnalyticsNames{
-    "booster_mine_harder",  "booster_swordman_rage", "booster_healer",        "booster_rain_arrow",
-    "booster_spear_madness", "booster_golden_spear", "booster_statue_turret", "booster_griffon"};
+    Booster::BOOSTER_MINE_HARDER,   Booster::BOOSTER_SWORDMAN_RAGE, Booster::BOOSTER_HEALER,
+    Booster::BOOSTER_RAIN_ARROW,    Booster::BOOSTER_SPEAR_MADNESS, Booster::BOOSTER_GOLDEN_SPEAR,
+    Booster::BOOSTER_STATUE_TURRET, Booster::BOOSTER_GRIFFON};
 
 void PlayTap() { ServiceLocator::Resolve<AudioManager>().PlaySound(Audio::Tap, nullptr); }
 
@@ -61,8 +67,8 @@ void BoosterContainer::OnButtonClicked(std::int32_t index) {
     boosterStoreManager_->TakeBooster(type);
     UpdateBoosterValue();
     if (onBoosterCallback_) onBoosterCallback_(type);
-    AnalyticsController::GetInstance().TrackEventBooster("scene_playing", "booster_used", "sink_booster", "",
-                                                         AnalyticsName(type), 1);
+    AnalyticsController::GetInstance().TrackEventBooster(Track::Category::SCENE_PLAYING, Track::Result::booster::BOOSTER_USED,
+                                                         Track::sinktype::SINK_BOOSTER, "", AnalyticsName(type), 1);
 }
 
 void BoosterContainer::UpdateBoosterValue() {
@@ -84,12 +90,12 @@ void BoosterContainer::OnBoosterContainerClicked() {
         Close();
         return;
     }
-    AnalyticsController::GetInstance().TrackEventClick("scene_playing", "Booster Button");
+    AnalyticsController::GetInstance().TrackEventClick(Track::Category::SCENE_PLAYING, "Booster Button");
     Open();
 }
 
 void BoosterContainer::OnShopButtonClicked() {
-    AnalyticsController::GetInstance().TrackEventClick("scene_playing", "Shop Button");
+    AnalyticsController::GetInstance().TrackEventClick(Track::Category::SCENE_PLAYING, "Shop Button");
     PlayTap();
     if (onShopCallback_) onShopCallback_();
 }
