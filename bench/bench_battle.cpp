@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,9 @@
 #include "game/battle/BattleSceneComponents.h"
 #include "game/battle/BattleStage.h"
 #include "game/battle/LevelView.h"
+#include "game/hud/BattleHud.h"
+#include "game/hud/BoosterContainer.h"
+#include "game/hud/HudComponents.h"
 #include "services/LocalServices.h"
 #include "services/ServiceLocator.h"
 #include "platform/core/Engine.h"
@@ -184,8 +188,9 @@ BENCHMARK(BM_BattleAtScale)->Unit(benchmark::kMillisecond)->Arg(250)->Iterations
 BENCHMARK(BM_BattleAtScale)->Unit(benchmark::kMillisecond)->Arg(500)->Iterations(4);
 
 // One frame of that battle drawn offscreen at 1280x720 by the software renderer, the camera on
-// the middle of the field where the armies meet, the level's four background layers behind.
-void BM_CrowdedBattleFrame(benchmark::State& state) {
+// the middle of the field where the armies meet, the level's four background layers behind;
+// with `hud`, the battle screen's widgets over it, the booster panel open.
+void CrowdedFrame(benchmark::State& state, bool hud) {
     CrowdedBattle battle;
     platform::GameObject* field = &battle.View().gameObject();
     for (const std::string& path : game::BattleStage::BackgroundPaths(1)) {
@@ -194,6 +199,14 @@ void BM_CrowdedBattleFrame(benchmark::State& state) {
     platform::GameObject* eye = platform::GameObject::Create("Main Camera");
     eye->transform().SetPosition({30.0f, 3.5f, -10.0f});
     eye->AddComponent<platform::Camera>()->SetOrthographicSize(5.0f);
+    if (hud) {
+        game::RegisterHudComponents();
+        platform::GameObject* widgets =
+            platform::Instantiate(*battle.Engine().resources().LoadPrefab(game::BattleHud::kTemplate), nullptr);
+        game::BattleHud* controller = widgets->GetComponent<game::BattleHud>();
+        battle.Engine().Frame(kFrame);
+        controller->boosterContainer->Open();
+    }
     auto renderer = platform::SdlRenderer::CreateOffscreen(1280, 720);
     battle.FillArmies();
     // Long enough for the two armies to meet mid-field with arrows in the air.
@@ -202,10 +215,19 @@ void BM_CrowdedBattleFrame(benchmark::State& state) {
         battle.RunSecond();
     }
     renderer->Render(battle.Engine());  // loads every picture once, outside the measurement
+    // WONDERWAR_BENCH_FRAME names a PNG file to keep the frame measured in, to look at.
+    if (const char* keep = std::getenv("WONDERWAR_BENCH_FRAME")) {
+        renderer->SaveFramePng(std::string(keep) + (hud ? "-hud.png" : ".png"));
+    }
     for (auto _ : state) renderer->Render(battle.Engine());
     state.counters["entities"] = static_cast<double>(battle.Entities());
 }
+
+void BM_CrowdedBattleFrame(benchmark::State& state) { CrowdedFrame(state, false); }
 BENCHMARK(BM_CrowdedBattleFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_CrowdedBattleFrameWithHud(benchmark::State& state) { CrowdedFrame(state, true); }
+BENCHMARK(BM_CrowdedBattleFrameWithHud)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include "ArtError.h"
 #include "BackgroundPainter.h"
+#include "HudPainter.h"
 #include "Canvas.h"
 #include "Palette.h"
 #include "PictureScanner.h"
@@ -46,6 +47,11 @@ void ArtGenerator::WriteOne(const PicturePath& picture, int frameCount, const st
             const auto size = ScreenPainter::CanvasSize(picture);
             Canvas canvas(size.width, size.height);
             ScreenPainter::Draw(canvas, picture, frameCount);
+            canvas.WritePng(file);
+        } else if (HudPainter::Knows(picture)) {
+            const auto size = HudPainter::CanvasSize(picture);
+            Canvas canvas(size.width, size.height);
+            HudPainter::Draw(canvas, picture);
             canvas.WritePng(file);
         } else if (picture.group == "Units" && UnitPainter::Knows(picture.kind)) {
             const auto size = UnitPainter::CanvasSize(picture.kind);

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "game/battle/BattleSceneComponents.h"
+#include "game/hud/HudComponents.h"
 #include "game/battle/PlayerBot.h"
 #include "engine/strategy/BoosterConfig.h"
 #include "engine/strategy/CreatorConfig.h"
@@ -140,6 +141,7 @@ AssetCheck::Result AssetCheck::Run() {
     RegisterBattleSceneComponents();
     RegisterStartUpComponents();
     RegisterAdComponents();
+    RegisterHudComponents();
     AssetCheck check(platform::Engine::Current().resources());
     check.Collect();
     return check.Finish();

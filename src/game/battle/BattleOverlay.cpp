@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -92,6 +93,19 @@ void BattleOverlay::Show(const BattleSession* session) {
     band_->SetRaycastTarget(false);
     result_ = MakeText("Result", root, {centre, centre, {0, 60}, {900, 150}}, 110, kGold, TextAnchor::MiddleCenter);
     Refresh();
+}
+
+void BattleOverlay::SetHudShown(bool shown) {
+    // Clear of the pause button in the top right corner.
+    const float right = shown ? -110.0f : -20.0f;
+    for (platform::Text* text : {gold_.Get(), army_.Get()}) {
+        if (text) text->gameObject().SetActive(!shown);
+    }
+    for (auto [text, y] : {std::pair{level_.Get(), -6.0f}, std::pair{status_.Get(), -36.0f}}) {
+        if (auto* rect = text ? text->gameObject().GetComponent<platform::RectTransform>() : nullptr) {
+            rect->SetAnchoredPosition({right, y});
+        }
+    }
 }
 
 std::string BattleOverlay::GoldLine(const BattleSession& session) {

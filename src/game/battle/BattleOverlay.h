@@ -37,6 +37,10 @@ public:
     platform::Text* status() const { return status_.Get(); }
     platform::Text* result() const { return result_.Get(); }
 
+    // With the battle screen's widgets shown, the gold and army lines are theirs, and the level
+    // and status lines move left of the pause button.
+    void SetHudShown(bool shown);
+
     // Brings the texts up to date; LateUpdate does this every frame, after the battle stepped.
     void Refresh() const;
     void LateUpdate() override { Refresh(); }

@@ -127,9 +127,8 @@ void BattleSession::LoadLevel() {
     if (!view_) throw std::runtime_error(fmt::format("BattleSession: the level template {} has no LevelView", path));
 
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        platform::GameObject* button = platform::GameObject::Create(
+        buttons_[i] = CreateButton::CreateHeadless(
             fmt::format("CreateButton{}", engine::ToString(engine::BuyableKinds[i])), &root->transform());
-        buttons_[i] = button->AddComponent<CreateButton>();
     }
 
     maxSoldier_ = view_->MaxSoldier();
@@ -248,6 +247,11 @@ bool BattleSession::OnBoosterClicked(engine::BoosterType boosterType) {
     BoosterStoreManager& store = ServiceLocator::Resolve<BoosterStoreManager>();
     if (store.GetBoosterValue(boosterType) < 1) return false;
     store.TakeBooster(boosterType);
+    return FireTakenBooster(boosterType);
+}
+
+bool BattleSession::FireTakenBooster(engine::BoosterType boosterType) {
+    if (Finished()) return false;
     view_->ApplyBooster(boosterType);
     return true;
 }

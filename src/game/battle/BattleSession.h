@@ -75,6 +75,10 @@ public:
     // taking it from the booster store; false (and nothing taken) when none is owned.
     bool OnBoosterClicked(engine::BoosterType boosterType);
 
+    // Fires one booster of the kind that the booster panel has already taken from the store;
+    // false once the battle is over.
+    bool FireTakenBooster(engine::BoosterType boosterType);
+
     // The count the booster panel shows for a kind.
     std::int32_t BoostersOwned(engine::BoosterType boosterType) const;
 
@@ -88,6 +92,9 @@ public:
     // Frame time run so far, in seconds, and the number of frames.
     double BattleTime() const { return battleTime_; }
     std::int64_t Frames() const { return frames_; }
+    // The time mode's countdown, which ends the battle as a loss when it runs out; it runs
+    // only in the Time mode.
+    TimeCount& Countdown() const { return *timeCount_; }
     // Seconds left on the time mode's countdown; empty in the other modes.
     std::optional<float> TimeRemaining() const;
 

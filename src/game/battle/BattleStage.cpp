@@ -1,14 +1,20 @@
 #include "game/battle/BattleStage.h"
 
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
 
 #include <fmt/core.h>
 
+#include "game/analytics/NullAnalyticsManager.h"
 #include "game/battle/BattleOverlay.h"
 #include "game/battle/BattleSession.h"
 #include "game/battle/FrontLineFollower.h"
 #include "game/battle/LevelView.h"
 #include "game/battle/PanTargetClamp.h"
+#include "game/hud/BattleHud.h"
+#include "game/hud/HudComponents.h"
+#include "services/DefaultFunctionLogger.h"
 #include "services/LevelStoreManager.h"
 #include "services/ServiceLocator.h"
 #include "platform/audio/AudioListener.h"
@@ -96,6 +102,29 @@ void BattleStage::Build() {
     hud->AddComponent<platform::Canvas>();
     overlay_ = hud->AddComponent<BattleOverlay>();
     overlay_->Show(&session_);
+
+    if (options_.showHud) {
+        RegisterHudComponents();
+        // The widgets report taps to analytics; a battle run without the game's start-up has
+        // no analytics service, and reports nothing.
+        try {
+            ServiceLocator::Resolve<AnalyticsManager>();
+        } catch (const ServiceError&) {
+            ServiceLocator::Register<AnalyticsManager>(std::make_shared<NullAnalyticsManager>());
+        }
+        try {
+            ServiceLocator::Resolve<FunctionLogger>();
+        } catch (const ServiceError&) {
+            ServiceLocator::Register<FunctionLogger>(std::make_shared<DefaultFunctionLogger>());
+        }
+        platform::Resources& resources = platform::Engine::Current().resources();
+        platform::GameObject* widgets =
+            platform::Instantiate(*resources.LoadPrefab(BattleHud::kTemplate), &root->transform());
+        hud_ = widgets->GetComponent<BattleHud>();
+        if (!hud_) throw std::runtime_error(fmt::format("the template {} has no BattleHud", BattleHud::kTemplate));
+        hud_->Attach(session_);
+        overlay_->SetHudShown(true);
+    }
 }
 
 void BattleStage::LoadBackground() {

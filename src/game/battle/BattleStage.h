@@ -17,6 +17,7 @@ class Transform;
 
 namespace game {
 
+class BattleHud;
 class BattleOverlay;
 class BattleSession;
 class FrontLineFollower;
@@ -25,7 +26,7 @@ class PanTargetClamp;
 // What a person watching a battle sees, set up around a running BattleSession as the level
 // scene sets it up: the main camera following a pan target sideways only, the target kept
 // within the scroll limits every frame, the player's panning, the four background layers of the
-// level's background number behind the field, the heads-up overlay and, when asked for, a
+// level's background number behind the field, the heads-up overlay, the battle screen's widgets and, when asked for, a
 // camera that follows the front line while the player does not pan.
 //
 // Everything here is scene objects; it runs the same with or without a renderer. The stage must
@@ -42,6 +43,8 @@ public:
         bool followFrontLine = false;
         // How long after the player's last pan the front-line camera takes over again.
         float quietSeconds = 4.0f;
+        // The battle screen's widgets (BattleHud's template) over the field, playable.
+        bool showHud = true;
     };
 
     static constexpr const char* kBackgroundTemplates[4] = {
@@ -65,6 +68,8 @@ public:
     // Null unless the options asked for it.
     FrontLineFollower* FrontLine() const { return frontLine_.Get(); }
     BattleOverlay& Overlay() const { return *overlay_; }
+    // Null unless the options asked for it.
+    BattleHud* Hud() const { return hud_.Get(); }
     // The parents of background layers 1 (near) to 4 (farthest).
     platform::GameObject& BackgroundLayer(std::size_t index) const { return *layers_.at(index); }
     std::int32_t BackgroundNumber() const { return background_; }
@@ -91,6 +96,7 @@ private:
     platform::Ref<platform::Transform> panTarget_{};
     platform::Ref<FrontLineFollower> frontLine_{};
     platform::Ref<BattleOverlay> overlay_{};
+    platform::Ref<BattleHud> hud_{};
     std::array<platform::Ref<platform::GameObject>, 4> layers_{};
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/strategy/ICreateButton.h"
 #include "platform/core/Ref.h"
@@ -9,6 +10,7 @@ namespace platform {
 class GameObject;
 class Image;
 class Text;
+class Transform;
 }  // namespace platform
 
 namespace game {
@@ -19,6 +21,10 @@ namespace game {
 // headless battle reads it as a drawn one would show it.
 class CreateButton final : public engine::ICreateButton {
 public:
+    // A button without a screen under `parent`: a hidden radial progress image whose first
+    // child is the count text, as a drawn button has them.
+    static CreateButton* CreateHeadless(std::string name, platform::Transform* parent);
+
     void SetCost(std::int32_t cost);
     std::int32_t Cost() const { return cost_; }
 
@@ -26,6 +32,8 @@ public:
     void ShowCancelButton() override { SetCancelShown(true); }
     void HideCancelButton() override { SetCancelShown(false); }
     bool IsCancelShown() const { return cancelShown_; }
+    // Shows what `shown` shows: its cost, its cancel control, and its progress fill and count.
+    void ShowLike(const CreateButton& shown);
 
     // Editor values.
     platform::Ref<platform::Text> costText{};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Canvas.h"
+#include "PicturePath.h"
+
+namespace artgen {
+
+// The battle screen's pictures (Textures/UI/<name>): panels, buttons in their four looks,
+// command and booster icons, unit portraits for the create buttons, coin, gem and clouds. They
+// share the field's flat style: filled shapes with a darker edge and a light top highlight.
+class HudPainter final {
+public:
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+
+    static bool Knows(const PicturePath& picture);
+    static Size CanvasSize(const PicturePath& picture);
+    static void Draw(Canvas& canvas, const PicturePath& picture);
+};
+
+}  // namespace artgen
