@@ -15,6 +15,7 @@
 #include "engine/manager/IControlManager.h"
 #include "engine/manager/IGoldManager.h"
 #include "engine/manager/IMineManager.h"
+#include "engine/world/BattleClock.h"
 #include "engine/world/IEntityManager.h"
 #include "engine/world/Updater.h"
 #include "platform/behavior/TaskBinder.h"
@@ -198,7 +199,7 @@ void Mining::Digging(float delta) {
     AnimationWorking();
     if (!(timeDigProgress_ > timeForEachDig_)) return;
     const platform::Ref<Mining> self(this);
-    platform::Engine::Current().tweens().DelayedCall(
+    BattleClock::DelayedCall(
         timeForEachDig_ * kDigSoundDelay,
         [self] {
             if (self) FieldSounds::PlayDigging(self->transform());
