@@ -10,6 +10,7 @@
 
 #include "game/battle/BattleSceneComponents.h"
 #include "game/battle/PlayerBot.h"
+#include "game/dialogs/DialogComponents.h"
 #include "services/Audio.h"
 #include "services/AudioClipNames.h"
 #include "services/ConfigDocument.h"
@@ -128,6 +129,7 @@ std::string_view AssetCheck::NameOf(Kind kind) {
 
 AssetCheck::Result AssetCheck::Run() {
     RegisterBattleSceneComponents();
+    RegisterDialogComponents();
     AssetCheck check(platform::Engine::Current().resources());
     check.Collect();
     return check.Finish();
