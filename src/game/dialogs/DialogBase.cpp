@@ -50,8 +50,7 @@ void DialogBase::Show(platform::Canvas& canvas, bool pauseGame) {
         platform::Log::Error().error("dialog \"{}\" is shown again; a dialog is shown once", gameObject().name());
         return;
     }
-    platform::CanvasGroup& group = Group();
-    group.SetAlpha(0.0f);
+    Group().SetAlpha(0.0f);
     canvas_ = &canvas;
     transform().SetParent(&canvas.transform(), false);
     phase_ = Phase::Showing;
@@ -68,17 +67,11 @@ void DialogBase::Show(platform::Canvas& canvas, bool pauseGame) {
     });
     RunActions(willShow_);
     if (phase_ != Phase::Showing) return;  // a will-show action hid it
-    fade_ = platform::Engine::Current()
-                .tweens()
-                .Fade(group, 1.0f, kFadeSeconds)
-                .SetEase(platform::Ease::InOutSine)
-                .SetUpdate(true)
-                .SetLink(platform::Ref<platform::Object>(this))
-                .OnComplete([this, pauseGame] {
-                    phase_ = Phase::Shown;
-                    if (pauseGame) pauseHold_ = platform::Engine::Current().pause().Take();
-                    RunActions(didShow_);
-                });
+    FadeTo(1.0f, [this, pauseGame] {
+        phase_ = Phase::Shown;
+        if (pauseGame) pauseHold_ = platform::Engine::Current().pause().Take();
+        RunActions(didShow_);
+    });
 }
 
 void DialogBase::Hide(bool resumeGame) {
@@ -87,24 +80,28 @@ void DialogBase::Hide(bool resumeGame) {
     fade_.Kill();
     phase_ = Phase::Hiding;
     StopKeys();
-    platform::CanvasGroup& group = Group();
-    group.SetInteractable(false);
+    Group().SetInteractable(false);
     RunActions(willHide_);
+    FadeTo(0.0f, [this, resumeGame] {
+        const platform::Ref<DialogBase> self(this);
+        if (resumeGame) pauseHold_.Release();
+        RunActions(didHide_);
+        if (!self) return;
+        pauseHold_.Release();
+        platform::Destroy(&gameObject());
+    });
+    if (const auto& hide = BannerHider()) hide();
+}
+
+void DialogBase::FadeTo(float alpha, std::function<void()> done) {
+    // Real time: the fades run the same whether or not the game is paused.
     fade_ = platform::Engine::Current()
                 .tweens()
-                .Fade(group, 0.0f, kFadeSeconds)
+                .Fade(Group(), alpha, kFadeSeconds)
                 .SetEase(platform::Ease::InOutSine)
                 .SetUpdate(true)
                 .SetLink(platform::Ref<platform::Object>(this))
-                .OnComplete([this, resumeGame] {
-                    const platform::Ref<DialogBase> self(this);
-                    if (resumeGame) pauseHold_.Release();
-                    RunActions(didHide_);
-                    if (!self) return;
-                    pauseHold_.Release();
-                    platform::Destroy(&gameObject());
-                });
-    if (const auto& hide = BannerHider()) hide();
+                .OnComplete(std::move(done));
 }
 
 void DialogBase::RunActions(const std::vector<Action>& actions) {

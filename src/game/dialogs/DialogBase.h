@@ -83,6 +83,7 @@ private:
     enum class Phase { Created, Showing, Shown, Hiding };
 
     platform::CanvasGroup& Group();
+    void FadeTo(float alpha, std::function<void()> done);
     void RunActions(const std::vector<Action>& actions);
     void StopKeys();
 
