@@ -11,6 +11,7 @@
 #include "BackgroundPainter.h"
 #include "HudPainter.h"
 #include "Canvas.h"
+#include "DialogPainter.h"
 #include "Palette.h"
 #include "PictureScanner.h"
 #include "PropPainter.h"
@@ -37,6 +38,11 @@ void ArtGenerator::WriteOne(const PicturePath& picture, int frameCount, const st
         if (picture.group == "Background") {
             Canvas canvas(BackgroundPainter::kWidth, BackgroundPainter::kHeight);
             BackgroundPainter::Draw(canvas, picture.frame, picture.layer);
+            canvas.WritePng(file);
+        } else if (DialogPainter::Knows(picture)) {
+            const auto size = DialogPainter::CanvasSize(picture);
+            Canvas canvas(size.width, size.height);
+            DialogPainter::Draw(canvas, picture);
             canvas.WritePng(file);
         } else if (PropPainter::Knows(picture)) {
             const auto size = PropPainter::CanvasSize(picture);

@@ -75,14 +75,14 @@ PicturePath PicturePath::Parse(std::string_view path) {
     }
     if (parts.size() < 2 || parts[0] != "Textures") throw bad("expected Textures/...");
     result.group = parts[1];
-    if (result.group == "UI") {
-        if (parts.size() != 3) throw bad("expected Textures/UI/<name>[_<n>]");
+    if (result.group == "UI" || result.group == "Dialog") {
+        if (parts.size() != 3) throw bad(fmt::format("expected Textures/{}/<name>[_<n>]", result.group));
         // A numbered UI picture is a frame of an animated one ("spinner_3").
         if (!SplitNumber(parts[2], true, result.name, result.frame)) result.name = parts[2];
         return result;
     }
     if (result.group != "Units" && result.group != "Projectiles" && result.group != "Field") {
-        throw bad(fmt::format("unknown picture group \"{}\" (Units, Projectiles, Field, UI, Background)", result.group));
+        throw bad(fmt::format("unknown picture group \"{}\" (Units, Projectiles, Field, UI, Dialog, Background)", result.group));
     }
     if (parts.size() != 4 && parts.size() != 5) throw bad("expected Textures/<Group>/<Kind>/[<Skin>/]<name>_<n>");
     result.kind = parts[2];

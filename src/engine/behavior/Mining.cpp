@@ -15,6 +15,7 @@
 #include "engine/manager/IControlManager.h"
 #include "engine/manager/IGoldManager.h"
 #include "engine/manager/IMineManager.h"
+#include "engine/world/BattleClock.h"
 #include "engine/world/IEntityManager.h"
 #include "engine/world/Updater.h"
 #include "platform/behavior/TaskBinder.h"
@@ -200,7 +201,7 @@ void Mining::Digging(float delta) {
     const platform::Ref<Mining> self(this);
     // Taken now: by the time the sound is due the miner may have left the world.
     game::AudioManager* audio = &BattleServices::Of(EntityManager(), "Mining").Audio();
-    platform::Engine::Current().tweens().DelayedCall(
+    BattleClock::DelayedCall(
         timeForEachDig_ * kDigSoundDelay,
         [self, audio] {
             if (self) FieldSounds::PlayDigging(*audio, self->transform());

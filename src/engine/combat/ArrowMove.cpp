@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/world/BattleClock.h"
 #include "engine/world/Updater.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -92,7 +93,7 @@ void ArrowMove::Land() {
     transform().SetLocalEulerAngles({0.0f, 0.0f, lastRotate_});
     const platform::Ref<ArrowMove> self(this);
     const std::uint64_t flight = flight_;
-    platform::Engine::Current().tweens().DelayedCall(
+    BattleClock::DelayedCall(
         kSecondsOnGround,
         [self, flight] {
             if (!self || self->flight_ != flight) return;

@@ -11,6 +11,7 @@
 #include "engine/combat/ProjectilePlacement.h"
 #include "engine/combat/Shootable.h"
 #include "engine/combat/WeaponSounds.h"
+#include "engine/world/BattleClock.h"
 #include "engine/world/IEntityManager.h"
 #include "engine/world/IProvider.h"
 #include "platform/core/Engine.h"
@@ -48,7 +49,7 @@ std::function<void()> BoltLauncher::KillOnShot(Magic& bolt, std::uint64_t shot) 
 
 void BoltLauncher::BurstAfter(Magic& bolt, std::uint64_t shot, float delay, float linger, std::function<void()> burst) {
     const platform::Ref<Magic> ref(&bolt);
-    platform::Engine::Current().tweens().DelayedCall(
+    BattleClock::DelayedCall(
         delay,
         [ref, shot, linger, burst = std::move(burst)] {
             Magic* live = ref.Get();
@@ -56,7 +57,7 @@ void BoltLauncher::BurstAfter(Magic& bolt, std::uint64_t shot, float delay, floa
             burst();
             Magic* after = ref.Get();
             if (!after) return;
-            platform::Engine::Current().tweens().DelayedCall(linger, KillOnShot(*after, shot),
+            BattleClock::DelayedCall(linger, KillOnShot(*after, shot),
                                                              platform::Ref<platform::Object>(&after->gameObject()));
         },
         platform::Ref<platform::Object>(&bolt.gameObject()));

@@ -11,6 +11,7 @@
 #include "engine/combat/GeneratePoints.h"
 #include "engine/combat/HasBody.h"
 #include "engine/components/SkeletalAnimation.h"
+#include "engine/world/BattleClock.h"
 #include "engine/world/IEntityManager.h"
 #include "engine/world/Updater.h"
 #include "platform/core/Engine.h"
@@ -220,20 +221,18 @@ void Move::MoveBezierToDestination(platform::Vector3 position, Callback callback
     const float dist = std::sqrt(DistanceXY::DistancePower2(origin, position));
     const platform::Vector3 control{origin.x + (position.x - origin.x) * 0.5f,
                                     std::max(origin.y, position.y) + dist / 10.0f, 0.0f};
-    platform::TweenManager& tweens = platform::Engine::Current().tweens();
     platform::Ref<platform::Object> link(this);
-    tweens
-        .To([] { return 0; },
+    BattleClock::Scaled(BattleClock::Tweens().To([] { return 0; },
             [this, origin, control, position](int step) {
                 const GeneratePoints::BezierPoint point =
                     GeneratePoints::StepBezierPoint(step, origin, control, position, kBezierSegments);
                 MoveBezier(point.Position, point.Angle);
             },
-            kBezierSegments, dist / (speed * 24.0f))
+            kBezierSegments, dist / (speed * 24.0f)))
         .SetEase(platform::Ease::InQuad)
         .SetLink(link)
         .OnComplete([link, callback = std::move(callback)] {
-            platform::Engine::Current().tweens().DelayedCall(
+            BattleClock::DelayedCall(
                 2.0f,
                 [callback] {
                     if (callback) callback();

@@ -28,6 +28,7 @@
 #include "engine/components/SkeletalAnimation.h"
 #include "engine/components/StatePlayer.h"
 #include "engine/entities/Statue.h"
+#include "engine/world/BattleClock.h"
 #include "engine/world/IEntityManager.h"
 #include "engine/world/Updater.h"
 #include "platform/behavior/Task.h"
@@ -437,7 +438,7 @@ void Soldier::FaceTarget() {
 
 void Soldier::ScheduleStrike(std::function<void()> strike) {
     const platform::Ref<Soldier> self(this);
-    damageOnShoot_ = platform::Engine::Current().tweens().DelayedCall(
+    damageOnShoot_ = BattleClock::DelayedCall(
         StrikeDelay,
         [self, strike = std::move(strike)] {
             if (self) strike();
@@ -447,7 +448,7 @@ void Soldier::ScheduleStrike(std::function<void()> strike) {
 
 void Soldier::After(float seconds, std::function<void()> action) {
     const platform::Ref<Soldier> self(this);
-    platform::Engine::Current().tweens().DelayedCall(
+    BattleClock::DelayedCall(
         seconds,
         [self, action = std::move(action)] {
             if (self && self->IsAlive()) action();

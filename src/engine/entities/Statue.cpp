@@ -12,6 +12,7 @@
 #include "engine/components/FieldSounds.h"
 #include "engine/components/GoldSpawnable.h"
 #include "engine/manager/IGoldManager.h"
+#include "engine/world/BattleClock.h"
 #include "engine/world/IEntityManager.h"
 #include "engine/world/PoolableProvider.h"
 #include "engine/world/Updater.h"
@@ -108,9 +109,8 @@ void Statue::ShowGoldText() {
     const platform::Vector3 start = spawnable->SpawnPositions();
     at.SetLocalPosition(start);
     const platform::Ref<platform::GameObject> shown(text);
-    platform::Engine::Current()
-        .tweens()
-        .MoveLocal(at, start + platform::Vector3{0.0f, GoldTextRise, 0.0f}, GoldTextSeconds)
+    BattleClock::Scaled(BattleClock::Tweens().MoveLocal(at, start + platform::Vector3{0.0f, GoldTextRise, 0.0f},
+                                                       GoldTextSeconds))
         .OnComplete([shown] {
             if (!shown) return;
             shown->SetActive(false);
@@ -118,10 +118,8 @@ void Statue::ShowGoldText() {
         });
     // It stays readable for the first half of its rise and fades out over the second.
     if (auto* mesh = text->GetComponent<platform::TextMesh>()) {
-        platform::Engine::Current()
-            .tweens()
-            .To(*mesh, &platform::TextMesh::color, &platform::TextMesh::SetColor, mesh->color().WithAlpha(0.0f),
-                GoldTextSeconds * 0.5f)
+        BattleClock::Scaled(BattleClock::Tweens().To(*mesh, &platform::TextMesh::color, &platform::TextMesh::SetColor,
+                                                     mesh->color().WithAlpha(0.0f), GoldTextSeconds * 0.5f))
             .SetDelay(GoldTextSeconds * 0.5f)
             .SetEase(platform::Ease::Linear);
     }

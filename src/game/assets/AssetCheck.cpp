@@ -19,6 +19,7 @@
 #include "services/IAPConfig.h"
 #include "game/monetisation/AdComponents.h"
 #include "game/startup/StartUpComponents.h"
+#include "game/dialogs/DialogComponents.h"
 #include "services/Audio.h"
 #include "services/AudioClipNames.h"
 #include "services/ConfigDocument.h"
@@ -142,6 +143,7 @@ AssetCheck::Result AssetCheck::Run() {
     RegisterStartUpComponents();
     RegisterAdComponents();
     RegisterHudComponents();
+    RegisterDialogComponents();
     AssetCheck check(platform::Engine::Current().resources());
     check.Collect();
     return check.Finish();

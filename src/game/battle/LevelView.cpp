@@ -27,6 +27,7 @@
 #include "engine/strategy/DefaultSkillManager.h"
 #include "engine/strategy/EntityProvider.h"
 #include "engine/world/Battle.h"
+#include "engine/world/BattleClock.h"
 #include "engine/world/DefaultEntityManager.h"
 #include "game/battle/CreateButton.h"
 #include "game/battle/ServicesForBattle.h"
@@ -420,10 +421,8 @@ engine::Entity* LevelView::CreateInstantNewEntity(EntityType entityType, Faction
 
 void LevelView::CreateInstantNewEnemyWithDelay(EntityType entityType, float delay) {
     // Engine time, not battle steps: a dialog that pauses the game holds the unit back too.
-    platform::Engine::Current()
-        .tweens()
-        .DelayedCall(delay, [this, entityType] { CreateNewEnemyEntity(entityType); }, platform::Ref<platform::Object>(this))
-        .SetUpdate(false);
+    engine::BattleClock::DelayedCall(delay, [this, entityType] { CreateNewEnemyEntity(entityType); },
+                                     platform::Ref<platform::Object>(this));
 }
 
 void LevelView::CreateBoss(FactionType factionType) {

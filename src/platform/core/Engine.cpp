@@ -7,6 +7,7 @@
 #include "platform/audio/IAudioBackend.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/GamePause.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/IRenderBackend.h"
@@ -27,6 +28,7 @@ Engine::Engine()
     current_ = this;
     physics_ = std::make_unique<PhysicsWorld>();
     tweens_ = std::make_unique<TweenManager>();
+    pause_ = std::make_unique<GamePause>(time_, *tweens_);
     dispatcher_ = std::make_unique<MainThreadDispatcher>();
     scenes_ = std::make_unique<SceneManager>(*this);
     resources_ = std::make_unique<Resources>();
@@ -37,6 +39,7 @@ Engine::~Engine() {
     DestroyAllIn(*persistentScene_);
     DestroyAllIn(*templateScene_);
     scenes_.reset();
+    pause_.reset();
     tweens_.reset();
     dispatcher_.reset();
     resources_.reset();

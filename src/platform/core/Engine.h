@@ -13,6 +13,7 @@ class GameObject;
 class Scene;
 class PhysicsWorld;
 class TweenManager;
+class GamePause;
 class MainThreadDispatcher;
 class SceneManager;
 class Resources;
@@ -43,6 +44,8 @@ public:
 
     PhysicsWorld& physics() { return *physics_; }
     TweenManager& tweens() { return *tweens_; }
+    // Dialogs that pause the game hold it here.
+    GamePause& pause() { return *pause_; }
     MainThreadDispatcher& dispatcher() { return *dispatcher_; }
     SceneManager& scenes() { return *scenes_; }
     Resources& resources() { return *resources_; }
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<Scene> templateScene_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<GamePause> pause_;
     std::unique_ptr<MainThreadDispatcher> dispatcher_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Resources> resources_;

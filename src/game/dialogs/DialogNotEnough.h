@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/dialogs/Dialog.h"
+#include "game/dialogs/DialogTemplates.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class Text;
+}
+
+namespace game {
+
+// A notice of a shortage or a failure ("Not Enough\nCoins", "Purchase Fail") with one OK
+// button. OK hides it without resuming the game (the opener decides about that), and acts
+// once; a tap outside the panel, or Esc, does nothing: the notice must be acknowledged.
+class DialogNotEnough final : public Dialog<DialogNotEnough> {
+public:
+    static constexpr std::string_view kTemplate = DialogTemplates::NotEnough;
+
+    platform::Ref<platform::Text> Description{};
+
+    DialogNotEnough& SetDiscription(std::string text);
+
+    void OnOkButtonClicked();
+    void OnClickOutSide() {}
+
+    bool isClicked() const { return isClicked_; }
+
+protected:
+    void OnDefaultKey() override { OnOkButtonClicked(); }
+
+private:
+    bool isClicked_ = false;
+};
+
+}  // namespace game
