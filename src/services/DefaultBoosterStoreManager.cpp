@@ -5,9 +5,6 @@
 #include <string>
 #include <utility>
 
-#include <fmt/core.h>
-
-#include "services/RecordError.h"
 
 namespace game {
 
@@ -22,14 +19,11 @@ platform::Task<bool> DefaultBoosterStoreManager::Initialize() {
 
 void DefaultBoosterStoreManager::LoadData() {
     Data loaded;
-    const bool read = record_.Load([&](const rapidjson::Value& root) {
-        const rapidjson::Value& list = SavedRecord::Object(SavedRecord::Member(root, "BoosterList"), "BoosterList");
-        for (const auto& member : list.GetObject()) {
-            const std::string_view name(member.name.GetString(), member.name.GetStringLength());
+    const bool read = record_.Load([&](const platform::JsonValue& root) {
+        for (const auto& [name, member] : root.Member("BoosterList").Members()) {
             const auto type = engine::TryParseBoosterType(name);
-            if (!type) throw RecordError(fmt::format("member \"BoosterList.{}\" is not a booster", name));
-            loaded.BoosterList.insert_or_assign(*type,
-                                                SavedRecord::Int(member.value, fmt::format("BoosterList.{}", name)));
+            if (!type) member.Fail("is not a booster");
+            loaded.BoosterList.insert_or_assign(*type, member.AsInt(SavedRecord::MinCount, SavedRecord::MaxCount));
         }
     });
     data_ = read ? std::move(loaded) : Data{};

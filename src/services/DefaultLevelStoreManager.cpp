@@ -5,13 +5,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include <fmt/core.h>
-
 #include "services/ConfigDocument.h"
 #include "services/ConfigKey.h"
 #include "services/ConfigManager.h"
 #include "services/DataManager.h"
-#include "services/RecordError.h"
 #include "services/ServiceLocator.h"
 #include "services/ConfigRanges.h"
 
@@ -39,13 +36,9 @@ platform::Task<bool> DefaultLevelStoreManager::Initialize() {
 
 void DefaultLevelStoreManager::LoadData() {
     Data loaded;
-    const bool read = record_.Load([&](const rapidjson::Value& root) {
-        const std::int32_t level = SavedRecord::Int(SavedRecord::Member(root, "LastLevel"), "LastLevel");
+    const bool read = record_.Load([&](const platform::JsonValue& root) {
         // Every level of the game lies in this range, and the battle needs a level that exists.
-        if (level < 1 || level > kMaxLevel) {
-            throw RecordError(fmt::format("member \"LastLevel\" is {}, outside 1 to {}", level, kMaxLevel));
-        }
-        loaded.LastLevel = level;
+        loaded.LastLevel = root.GetInt("LastLevel", 1, kMaxLevel);
     });
     data_ = read ? loaded : Data{};
     hadWiner_ = false;

@@ -32,12 +32,12 @@ platform::Task<bool> DefaultStoreManager::Initialize() {
 
 void DefaultStoreManager::LoadData() {
     Data loaded;
-    const bool read = record_.Load([&](const rapidjson::Value& root) {
-        loaded.Coins = SavedRecord::Int(SavedRecord::Member(root, "Coins"), "Coins");
-        loaded.Gems = SavedRecord::Int(SavedRecord::Member(root, "Gems"), "Gems");
-        loaded.BonusDamage = SavedRecord::Int(SavedRecord::Member(root, "BonusDamage"), "BonusDamage");
-        loaded.NoAds = SavedRecord::Bool(SavedRecord::Member(root, "NoAds"), "NoAds");
-        loaded.IsHadRating = SavedRecord::Bool(SavedRecord::Member(root, "IsHadRating"), "IsHadRating");
+    const bool read = record_.Load([&](const platform::JsonValue& root) {
+        loaded.Coins = root.GetInt("Coins", SavedRecord::MinCount, SavedRecord::MaxCount);
+        loaded.Gems = root.GetInt("Gems", SavedRecord::MinCount, SavedRecord::MaxCount);
+        loaded.BonusDamage = root.GetInt("BonusDamage", SavedRecord::MinCount, SavedRecord::MaxCount);
+        loaded.NoAds = root.GetBool("NoAds");
+        loaded.IsHadRating = root.GetBool("IsHadRating");
     });
     if (!read) {
         const ConfigDocument general = ConfigDocument::Load(*configManager_, ConfigKey::GeneralConfig);

@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
-#include "services/RecordError.h"
 
 namespace game {
 
@@ -24,19 +24,16 @@ platform::Task<bool> DefaultUpgradeManager::Initialize() {
 
 void DefaultUpgradeManager::LoadData() {
     Data loaded;
-    const bool read = record_.Load([&](const rapidjson::Value& root) {
-        const rapidjson::Value& list = SavedRecord::Object(SavedRecord::Member(root, "SkillList"), "SkillList");
-        for (const auto& member : list.GetObject()) {
-            const std::string_view name(member.name.GetString(), member.name.GetStringLength());
+    const bool read = record_.Load([&](const platform::JsonValue& root) {
+        for (const auto& [name, member] : root.Member("SkillList").Members()) {
             const auto type = engine::TryParseEntityType(name);
-            if (!type) throw RecordError(fmt::format("member \"SkillList.{}\" is not a unit kind", name));
-            if (!member.value.IsArray() || member.value.Size() != 4) {
-                throw RecordError(fmt::format("member \"SkillList.{}\" is not an array of four integers", name));
-            }
+            if (!type) member.Fail("is not a unit kind");
             SkillLevels levels{};
-            for (rapidjson::SizeType i = 0; i < 4; ++i) {
-                levels[i] = SavedRecord::Int(member.value[i], fmt::format("SkillList.{}[{}]", name, i));
+            if (!member.raw().IsArray() || member.raw().Size() != levels.size()) {
+                member.Fail("is not an array of four integers");
             }
+            const std::vector<std::int32_t> values = member.AsIntArray(SavedRecord::MinCount, SavedRecord::MaxCount);
+            std::copy(values.begin(), values.end(), levels.begin());
             loaded.SkillList.insert_or_assign(*type, levels);
         }
     });

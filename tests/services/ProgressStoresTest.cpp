@@ -122,6 +122,21 @@ TEST_F(ProgressStoresTest, EachChangeWritesTheWholeRecordInItsExactForm) {
     EXPECT_EQ(again.booster->GetBoosterValue(BoosterType::Griffon), 1);
 }
 
+// Counts read back with the whole range their 32-bit fields hold: a record that a store ever
+// wrote must not turn unreadable.
+TEST_F(ProgressStoresTest, CountsAtTheLimitsOfTheirTypeReadBack) {
+    storage->texts["store_manager"] =
+        R"({"Coins":2147483647,"Gems":-2147483648,"BonusDamage":-2147483648,"NoAds":true,"IsHadRating":true})";
+    platform::ScopedLogCapture log;
+    Stores stores(data, config);
+    stores.StartAll();
+    EXPECT_EQ(stores.store->Coins(), 2147483647);
+    EXPECT_EQ(stores.store->Gems(), -2147483647 - 1);
+    EXPECT_EQ(stores.store->BonusDamage(), -2147483647 - 1);
+    EXPECT_TRUE(stores.store->IsHadRating());
+    EXPECT_THAT(log.sink().texts("error"), IsEmpty());
+}
+
 TEST_F(ProgressStoresTest, InitializeLoadsOnceAndReturnsTheSameTask) {
     DefaultLevelStoreManager level(data);
     const auto first = level.Initialize();
@@ -146,26 +161,26 @@ TEST_F(ProgressStoresTest, AnUnreadableRecordIsKeptAsideAndTheStoreStartsAsANewP
         {"store_manager", R"({"Coins":4900,"Gems":0,"BonusDamage":0,"NoAds":fals)", "line 1"},
         {"store_manager", "", "not valid JSON"},
         {"store_manager", R"({"Coins":"4900","Gems":0,"BonusDamage":0,"NoAds":false,"IsHadRating":false})",
-         "\"Coins\" is not a 32-bit integer"},
-        {"store_manager", R"({"Coins":4900,"Gems":0,"BonusDamage":0,"NoAds":false})", "\"IsHadRating\" is missing"},
+         "Saved record \"store_manager\": Coins is not a 32-bit integer (line 1, column 10)"},
+        {"store_manager", R"({"Coins":4900,"Gems":0,"BonusDamage":0,"NoAds":false})", "the document has no member \"IsHadRating\" (line 1, column 1)"},
         {"store_manager", R"({"Coins":4900,"Gems":0,"BonusDamage":0,"NoAds":0,"IsHadRating":false})",
-         "\"NoAds\" is not true or false"},
-        {"store_manager", "null", "not a JSON object"},
+         "NoAds is not true or false (line 1, column 48)"},
+        {"store_manager", "null", "the document is not a JSON object (line 1, column 1)"},
         {"level_manager", "{\"LastLevel\":\n7,}", "line 2"},
-        {"level_manager", R"({"LastLevel":0})", "outside 1 to 120"},
+        {"level_manager", R"({"LastLevel":0})", "LastLevel is 0, outside 1 to 120 (line 1, column 14)"},
         {"level_manager", R"({"LastLevel":121})", "outside 1 to 120"},
-        {"level_manager", R"({"LastLevel":4294967296})", "\"LastLevel\" is not a 32-bit integer"},
-        {"upgrade_manager", R"({"SkillList":{"Sword":[0,1,2]}})", "\"SkillList.Sword\" is not an array of four"},
-        {"upgrade_manager", R"({"SkillList":{"Sword":[0,1,2,"3"]}})", "\"SkillList.Sword[3]\""},
-        {"upgrade_manager", R"({"SkillList":{"Knight":[0,0,0,0]}})", "\"SkillList.Knight\" is not a unit kind"},
-        {"upgrade_manager", R"({"SkillList":null})", "\"SkillList\" is not an object"},
-        {"booster_manager", R"({"BoosterList":{"MinerHarder":1.5}})", "\"BoosterList.MinerHarder\""},
-        {"booster_manager", R"({"BoosterList":{"Rocket":1}})", "\"BoosterList.Rocket\" is not a booster"},
+        {"level_manager", R"({"LastLevel":4294967296})", "LastLevel is not a 32-bit integer (line 1, column 14)"},
+        {"upgrade_manager", R"({"SkillList":{"Sword":[0,1,2]}})", "SkillList.Sword is not an array of four integers (line 1, column 23)"},
+        {"upgrade_manager", R"({"SkillList":{"Sword":[0,1,2,"3"]}})", "SkillList.Sword[3] is not a 32-bit integer (line 1, column 30)"},
+        {"upgrade_manager", R"({"SkillList":{"Knight":[0,0,0,0]}})", "SkillList.Knight is not a unit kind (line 1, column 24)"},
+        {"upgrade_manager", R"({"SkillList":null})", "SkillList is not a JSON object (line 1, column 14)"},
+        {"booster_manager", R"({"BoosterList":{"MinerHarder":1.5}})", "BoosterList.MinerHarder is not a 32-bit integer (line 1, column 31)"},
+        {"booster_manager", R"({"BoosterList":{"Rocket":1}})", "BoosterList.Rocket is not a booster (line 1, column 26)"},
         {"booster_manager", R"([{"BoosterList":{}}])", "not a JSON object"},
         // A save that crashed every start before: a number too long for the reader's own conversion,
         // and nesting deeper than its stack.
-        {"store_manager", kHugeCoins.c_str(), "it is not valid JSON at line 1, column 10: the number 9"},
-        {"level_manager", kDeepLevel.c_str(), "it is not valid JSON at line 1, column 77: objects and arrays nest"},
+        {"store_manager", kHugeCoins.c_str(), "Saved record \"store_manager\" is not valid JSON at line 1, column 10: the number 9"},
+        {"level_manager", kDeepLevel.c_str(), "Saved record \"level_manager\" is not valid JSON at line 1, column 77: objects and arrays nest"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " <- " + c.text);

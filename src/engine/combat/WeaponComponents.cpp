@@ -19,7 +19,7 @@ void RegisterWeaponComponents() {
     registry.Register<Shootable>("Shootable")
         .Field("speed", &Shootable::SetSpeed, 0.0f, 1000.0f)
         .Custom("amount",
-                [](Shootable& shootable, const rapidjson::Value& value, const platform::FieldContext& ctx) {
+                [](Shootable& shootable, const platform::JsonValue& value, const platform::FieldContext& ctx) {
                     std::vector<float> amount = platform::FieldValue<std::vector<float>>::Read(value, ctx);
                     if (amount.size() < 2) {
                         ctx.Fail(fmt::format("expected the lowest and the highest damage, got {} value(s)", amount.size()));

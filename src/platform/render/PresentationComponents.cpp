@@ -39,13 +39,12 @@ const EnumNames<TextAnchor>& AnchorNames() {
     return names;
 }
 
-void ReadController(Animator& animator, const rapidjson::Value& value, const FieldContext& ctx) {
-    if (value.IsNull()) {
+void ReadController(Animator& animator, const JsonValue& value, const FieldContext& ctx) {
+    if (value.raw().IsNull()) {
         animator.SetRuntimeController(nullptr);
         return;
     }
-    if (!value.IsString()) ctx.Fail("expected an animator controller path, got " + DescribeJson(value));
-    const std::string_view path(value.GetString(), value.GetStringLength());
+    const std::string_view path = TextOf(value, ctx, "an animator controller path");
     try {
         animator.SetRuntimeController(AnimatorController::Load(path));
     } catch (const ResourceError& e) {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include <fmt/core.h>
-#include <rapidjson/document.h>
 
 #include "platform/core/Component.h"
+#include "platform/json/JsonValue.h"
 #include "platform/resources/ComponentType.h"
 #include "platform/resources/FieldContext.h"
 #include "platform/resources/FieldValue.h"
@@ -43,7 +43,7 @@ struct FieldTarget<R (Owner::*)(Arg) noexcept> {
 };
 
 template <class V>
-concept TemplateReadable = requires(const rapidjson::Value& value, const FieldContext& ctx) {
+concept TemplateReadable = requires(const JsonValue& value, const FieldContext& ctx) {
     { FieldValue<V>::Read(value, ctx) } -> std::convertible_to<V>;
 };
 
@@ -77,7 +77,7 @@ public:
         using V = typename FieldTarget<Target>::Value;
         static_assert(TemplateReadable<V>, "this field type cannot be read from a template; use Enum or Custom");
         constexpr ResourceKind resource = IsTemplateValue<V> ? ResourceKind::Template : ResourceKind::None;
-        return Bind(std::move(name), target, resource, [](const rapidjson::Value& v, const FieldContext& ctx) {
+        return Bind(std::move(name), target, resource, [](const JsonValue& v, const FieldContext& ctx) {
             return FieldValue<V>::Read(v, ctx);
         });
     }
@@ -89,7 +89,7 @@ public:
                                  typename FieldTarget<Target>::Value max) {
         using V = typename FieldTarget<Target>::Value;
         return Bind(std::move(name), target, ResourceKind::None,
-                    [min, max](const rapidjson::Value& v, const FieldContext& ctx) {
+                    [min, max](const JsonValue& v, const FieldContext& ctx) {
                         const V value = FieldValue<V>::Read(v, ctx);
                         if (value < min || value > max) {
                             ctx.Fail(fmt::format("expected a number from {} to {}, got {}", min, max, value));
@@ -105,7 +105,7 @@ public:
         using V = typename FieldTarget<Target>::Value;
         static_assert(std::is_same_v<V, std::string> || std::is_same_v<V, std::vector<std::string>>,
                       "resource paths are held as std::string or a std::vector of them");
-        return Bind(std::move(name), target, resource, [](const rapidjson::Value& v, const FieldContext& ctx) {
+        return Bind(std::move(name), target, resource, [](const JsonValue& v, const FieldContext& ctx) {
             return FieldValue<V>::Read(v, ctx);
         });
     }
@@ -118,7 +118,7 @@ public:
         using E = typename EnumOf<V>::Type;
         static_assert(std::is_enum_v<E>, "Enum fields hold an enum or a std::vector of one");
         return Bind(std::move(name), target, ResourceKind::None,
-                    [names = std::move(names)](const rapidjson::Value& v, const FieldContext& ctx) {
+                    [names = std::move(names)](const JsonValue& v, const FieldContext& ctx) {
                         if constexpr (std::is_same_v<V, E>) {
                             return ReadEnum(v, ctx, names);
                         } else {
@@ -133,7 +133,7 @@ public:
         using V = typename FieldTarget<Target>::Value;
         static_assert(std::is_same_v<V, Ref<GameObject>> || std::is_same_v<V, std::vector<Ref<GameObject>>>,
                       "TemplateObject fields hold a Ref<GameObject> or a std::vector of them");
-        return Bind(std::move(name), target, ResourceKind::Template, [](const rapidjson::Value& v, const FieldContext& ctx) {
+        return Bind(std::move(name), target, ResourceKind::Template, [](const JsonValue& v, const FieldContext& ctx) {
             if constexpr (std::is_same_v<V, Ref<GameObject>>) {
                 return ReadTemplateObject(v, ctx);
             } else {
@@ -142,14 +142,14 @@ public:
         });
     }
 
-    // Anything else: `set` receives the raw value and reports bad ones through ctx.Fail. A value
+    // Anything else: `set` receives the value and reports bad ones through ctx.Fail. A value
     // that is a resource path (or a list of them) names its kind in `resource`.
     ComponentRegistration& Custom(std::string name,
-                                  std::function<void(T& component, const rapidjson::Value& value, const FieldContext& ctx)> set,
+                                  std::function<void(T& component, const JsonValue& value, const FieldContext& ctx)> set,
                                   ResourceKind resource = ResourceKind::None) {
         type_->AddField(
             std::move(name),
-            [set = std::move(set)](Component& c, const rapidjson::Value& v, const FieldContext& ctx) {
+            [set = std::move(set)](Component& c, const JsonValue& v, const FieldContext& ctx) {
                 set(static_cast<T&>(c), v, ctx);
             },
             resource);
@@ -163,7 +163,7 @@ private:
                       "the field belongs to a class that the component does not derive from");
         type_->AddField(
             std::move(name),
-            [target, read = std::move(read)](Component& c, const rapidjson::Value& v, const FieldContext& ctx) {
+            [target, read = std::move(read)](Component& c, const JsonValue& v, const FieldContext& ctx) {
                 T& self = static_cast<T&>(c);
                 if constexpr (std::is_member_function_pointer_v<Target>) {
                     (self.*target)(read(v, ctx));

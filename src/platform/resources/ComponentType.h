@@ -7,8 +7,6 @@
 #include <typeindex>
 #include <vector>
 
-#include <rapidjson/document.h>
-
 #include "platform/resources/ResourceKind.h"
 
 namespace platform {
@@ -16,6 +14,7 @@ namespace platform {
 class Component;
 class GameObject;
 class FieldContext;
+class JsonValue;
 
 // A component class as templates see it: its name, how to add one to an object, how to find
 // one on an object, and its settable fields.
@@ -26,7 +25,7 @@ public:
     // The first component of this class (or derived from it) on `object`, or null.
     using Finder = std::function<Component*(const GameObject& object)>;
     // Sets one field of `component` (always of this class) from a template value.
-    using Setter = std::function<void(Component& component, const rapidjson::Value& value, const FieldContext& ctx)>;
+    using Setter = std::function<void(Component& component, const JsonValue& value, const FieldContext& ctx)>;
 
     ComponentType(std::string name, std::type_index type, Factory factory, Finder finder);
     ComponentType(const ComponentType&) = delete;

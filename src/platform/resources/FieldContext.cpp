@@ -1,11 +1,14 @@
 #include "platform/resources/FieldContext.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
+#include "platform/json/JsonDocument.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
@@ -14,12 +17,23 @@
 namespace platform {
 
 FieldContext::FieldContext(const Prefab& source, GameObject& root, GameObject& object, std::string_view componentType,
-                           std::string_view field)
-    : source_(&source), root_(&root), object_(&object), componentType_(componentType), field_(field) {}
+                           std::string_view field, JsonValue value)
+    : source_(&source),
+      root_(&root),
+      object_(&object),
+      componentType_(componentType),
+      field_(field),
+      value_(std::move(value)) {}
 
 FieldContext FieldContext::Element(size_t index) const {
+    const rapidjson::Value& list = value_.raw();
+    if (!list.IsArray() || index >= list.Size()) {
+        Fail(fmt::format("expected an array of more than {} elements", index));
+    }
     FieldContext element = *this;
     element.index_ = static_cast<long long>(index);
+    element.value_ = JsonValue(value_.document(), list[static_cast<rapidjson::SizeType>(index)],
+                               fmt::format("{}[{}]", value_.path(), index));
     return element;
 }
 
@@ -50,8 +64,12 @@ GameObject& FieldContext::LoadTemplate(std::string_view path) const {
 
 void FieldContext::Fail(std::string_view message) const {
     const std::string field = index_ < 0 ? std::string(field_) : fmt::format("{}[{}]", field_, index_);
-    throw TemplateError(fmt::format("{}: object \"{}\", {}.{}: {}", source_->sourceName(), PathFromRoot(*root_, *object_),
-                                    componentType_, field, message));
+    std::string text = fmt::format("{}: object \"{}\", {}.{}: {}", source_->sourceName(), PathFromRoot(*root_, *object_),
+                                   componentType_, field, message);
+    if (const std::optional<TextPosition> at = value_.document().PositionOf(value_.raw())) {
+        text += fmt::format(" (line {}, column {})", at->line, at->column);
+    }
+    throw TemplateError(text);
 }
 
 void FieldContext::FailNoComponent(std::string_view path, std::type_index type) const {

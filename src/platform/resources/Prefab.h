@@ -38,6 +38,8 @@ public:
     // The root's "active" flag (default true).
     bool active() const { return active_; }
     const rapidjson::Value& json() const { return document_->root(); }
+    // The parsed text, which knows where each of its values stands.
+    const JsonDocument& document() const { return *document_; }
 
 private:
     Prefab() = default;

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
+#include <utility>
 
 #include <fmt/core.h>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/json/JsonValue.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/FieldContext.h"
 #include "platform/resources/Prefab.h"
@@ -46,6 +49,15 @@ void ApplyNodeBasics(const rapidjson::Value& node, GameObject& object, bool appl
     if (const auto* scale = Member(node, "scale")) t.SetLocalScale(Overlay(*scale, t.localScale()));
 }
 
+// A field's value, named "Type.field" for errors that its reader raises through the value.
+JsonValue FieldValueOf(const Prefab& source, const ComponentType& type, std::string_view field,
+                       const rapidjson::Value& value) {
+    std::string path = type.name();
+    path += '.';
+    path += field;
+    return JsonValue(source.document(), value, std::move(path));
+}
+
 [[noreturn]] void FailAt(const Prefab& source, const GameObject& root, const GameObject& object, std::string_view what) {
     throw TemplateError(fmt::format("{}: object \"{}\": {}", source.sourceName(), FieldContext::PathFromRoot(root, object), what));
 }
@@ -65,7 +77,7 @@ void CheckFieldNames(const Prefab& source, GameObject& root, GameObject& object,
         if (field == "type" || type.FindField(field)) continue;
         std::string known;
         for (const auto& name : type.fieldNames()) known += (known.empty() ? "" : ", ") + name;
-        FieldContext(source, root, object, type.name(), field)
+        FieldContext(source, root, object, type.name(), field, FieldValueOf(source, type, field, it->value))
             .Fail(known.empty() ? fmt::format("unknown field ({} has no fields)", type.name())
                                 : fmt::format("unknown field ({} has {})", type.name(), known));
     }
@@ -177,10 +189,11 @@ void PrefabBuilder::ApplyFields() {
         for (auto it = p.entry->MemberBegin(); it != p.entry->MemberEnd(); ++it) {
             const std::string_view field = StringOf(it->name);
             if (field == "type") continue;
-            const FieldContext ctx(*p.source, *p.referenceRoot, *p.object, p.type->name(), field);
+            const FieldContext ctx(*p.source, *p.referenceRoot, *p.object, p.type->name(), field,
+                                   FieldValueOf(*p.source, *p.type, field, it->value));
             try {
                 try {
-                    (*p.type->FindField(field))(*p.component, it->value, ctx);
+                    (*p.type->FindField(field))(*p.component, ctx.value(), ctx);
                 } catch (const TemplateError&) {
                     throw;
                 } catch (const std::exception& e) {

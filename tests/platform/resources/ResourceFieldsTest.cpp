@@ -33,7 +33,7 @@ void RegisterPoster() {
         .Field("caption", &Poster::caption)
         .Custom(
             "controller",
-            [](Poster& poster, const rapidjson::Value& value, const FieldContext&) { poster.controller = value.GetString(); },
+            [](Poster& poster, const JsonValue& value, const FieldContext&) { poster.controller = value.AsString(); },
             ResourceKind::Animator);
 }
 

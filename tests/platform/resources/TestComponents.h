@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/json/JsonValue.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -93,11 +95,12 @@ inline void RegisterTestComponents() {
         .Field("mines", &Probe::mines)
         .Field("spawn", &Probe::spawn)
         .TemplateObject("spawnTemplate", &Probe::spawnTemplate)
-        .Custom("note", [](Probe& probe, const rapidjson::Value& value, const FieldContext& ctx) {
-            if (value.IsString()) {
-                probe.note = value.GetString();
-            } else if (value.IsObject() && value.HasMember("from") && value["from"].IsString()) {
-                probe.note = "from " + ctx.FindObject(value["from"].GetString()).name();
+        .Custom("note", [](Probe& probe, const JsonValue& value, const FieldContext& ctx) {
+            const std::optional<JsonValue> from = value.raw().IsObject() ? value.TryMember("from") : std::nullopt;
+            if (value.raw().IsString()) {
+                probe.note = value.AsString();
+            } else if (from) {
+                probe.note = "from " + ctx.FindObject(from->AsString()).name();
             } else {
                 ctx.Fail("expected a note text or {\"from\": path}");
             }
