@@ -2,6 +2,7 @@
 // shops use; the first byte picks the document. Anything but a ConfigError is a fault.
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -38,11 +39,11 @@ void ReadMembers(std::string_view text) {
         const game::ConfigDocument document(std::string(game::ConfigKey::GeneralConfig), text);
         for (const char* member : {"a", "level", "gold", ""}) {
             try {
-                document.GetInt(member);
+                document.GetInt(member, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
             } catch (const game::ConfigError&) {
             }
             try {
-                document.GetFloat(member);
+                document.GetFloat(member, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
             } catch (const game::ConfigError&) {
             }
             try {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,18 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue) const override {
         const auto it = texts_.find(key);
         return it == texts_.end() ? std::string(defaultValue) : it->second;
+    }
+    std::optional<platform::StoredValue> GetStored(std::string_view key) const override {
+        if (const auto it = texts_.find(key); it != texts_.end()) {
+            return platform::StoredValue{platform::StoredValue::Kind::Text, it->second};
+        }
+        if (const auto it = ints_.find(key); it != ints_.end()) {
+            return platform::StoredValue{platform::StoredValue::Kind::Integer, std::to_string(it->second)};
+        }
+        if (const auto it = floats_.find(key); it != floats_.end()) {
+            return platform::StoredValue{platform::StoredValue::Kind::Float, std::to_string(it->second)};
+        }
+        return std::nullopt;
     }
     void SetInt(std::string_view key, std::int32_t value) override { ints_[std::string(key)] = value; }
     void SetFloat(std::string_view key, float value) override { floats_[std::string(key)] = value; }
