@@ -168,6 +168,19 @@ bool Launch(platform::Engine& engine, GameScenes& scenes, const std::function<st
     return true;
 }
 
+// The launch screen, then the battle, one frame each time `nextFrame` gives one, until the game
+// is over or `nextFrame` gives none.
+void PlayScenes(platform::Engine& engine, GameScenes& scenes, std::uint32_t seed,
+                const std::function<std::optional<float>()>& nextFrame) {
+    if (!Launch(engine, scenes, nextFrame)) return;
+    BattleFlow flow(*scenes.battle(), seed);
+    for (;;) {
+        const std::optional<float> delta = nextFrame();
+        if (!delta || !flow.Advance(engine, *delta)) break;
+    }
+    flow.Leave();
+}
+
 // The display's refresh period; vsync usually paces the loop already, this keeps a renderer
 // without it from spinning.
 double FramePeriod(const platform::SdlWindow& window) {
@@ -216,14 +229,7 @@ int PlayWindowed(platform::SdlWindow& window, const Settings& settings, platform
                                        "with a copy of the saved progress it was played with)",
                                        seed));
         }
-        if (Launch(engine, scenes, nextFrame)) {
-            BattleFlow flow(*scenes.battle(), seed);
-            for (;;) {
-                const std::optional<float> delta = nextFrame();
-                if (!delta || !flow.Advance(engine, *delta)) break;
-            }
-            flow.Leave();
-        }
+        PlayScenes(engine, scenes, seed, nextFrame);
         if (recorder) recorder->Finish();
         if (!scenes.launchFailure().empty()) {
             platform::KeyRouter::Instance().Clear();
@@ -280,14 +286,7 @@ int PlayOffscreen(const Settings& settings) {
             if (input.quitRequested()) return std::nullopt;
             return kOffscreenFrame;
         };
-        if (Launch(engine, scenes, nextFrame)) {
-            BattleFlow flow(*scenes.battle(), seed);
-            for (;;) {
-                const std::optional<float> delta = nextFrame();
-                if (!delta || !flow.Advance(engine, *delta)) break;
-            }
-            flow.Leave();
-        }
+        PlayScenes(engine, scenes, seed, nextFrame);
         if (!scenes.launchFailure().empty()) status = CommandLine::kFailed;
     }
     platform::KeyRouter::Instance().Clear();
