@@ -19,6 +19,8 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
+#include "platform/resources/Resources.h"
+
 namespace {
 
 class DocumentError final : public std::runtime_error {
@@ -119,7 +121,7 @@ Node Parse(const std::string& name, const std::string& text) {
 
 std::filesystem::path AssetsRoot() {
     if (const char* root = std::getenv("WONDERWAR_ASSETS"); root != nullptr && *root != '\0') return root;
-    return WONDERWAR_SOURCE_ASSETS;
+    return platform::Resources::SourceAssets();
 }
 
 // The text resource "Configs/<key>", as start-up stores it under the key.

@@ -30,17 +30,13 @@ std::filesystem::path Installed(const char* folder) {
 std::filesystem::path DefaultRoot() {
     if (const char* env = std::getenv("WONDERWAR_ASSETS"); env && *env) return env;
     if (std::filesystem::path installed = Installed("assets"); !installed.empty()) return installed;
-    return WONDERWAR_SOURCE_ASSETS;
+    return Resources::SourceAssets();
 }
 
 std::vector<std::filesystem::path> DefaultFallbackRoots() {
     if (const char* env = std::getenv("WONDERWAR_GENERATED_ASSETS"); env && *env) return {env};
     if (std::filesystem::path installed = Installed("generated"); !installed.empty()) return {installed};
-#ifdef WONDERWAR_GENERATED_ASSETS
     return {WONDERWAR_GENERATED_ASSETS};
-#else
-    return {};
-#endif
 }
 
 bool StaysInside(std::string_view path) {
@@ -52,6 +48,8 @@ bool StaysInside(std::string_view path) {
 }
 
 }  // namespace
+
+std::filesystem::path Resources::SourceAssets() { return WONDERWAR_SOURCE_ASSETS; }
 
 Resources::Resources() : root_(DefaultRoot()), fallbackRoots_(DefaultFallbackRoots()) {}
 Resources::~Resources() = default;

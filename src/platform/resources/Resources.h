@@ -37,6 +37,9 @@ public:
     Resources(const Resources&) = delete;
     Resources& operator=(const Resources&) = delete;
 
+    // The assets folder of the source tree this program was built from.
+    static std::filesystem::path SourceAssets();
+
     const std::filesystem::path& root() const { return root_; }
     // Also forgets every cached template and every fallback root: the folder given is the
     // whole search path until fallbacks are added again.

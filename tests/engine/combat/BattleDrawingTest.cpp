@@ -18,6 +18,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Instantiate.h"
 #include "platform/resources/Prefab.h"
+#include "platform/resources/Resources.h"
 
 namespace engine {
 namespace {
@@ -34,7 +35,7 @@ constexpr SDL_Color kCyan{0, 255, 255, 255};
 constexpr SDL_Color kMagenta{255, 0, 255, 255};
 
 std::string ShippingTemplate(const std::string& kind) {
-    std::ifstream in(std::string(WONDERWAR_SOURCE_ASSETS) + "/Prefabs/Entities/" + kind + ".json", std::ios::binary);
+    std::ifstream in(platform::Resources::SourceAssets().string() + "/Prefabs/Entities/" + kind + ".json", std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

@@ -38,7 +38,7 @@ inline constexpr float kStep = FixedStepDriver::kStep;
 
 // The engine's resources from tests/engine/<folder>/data, the templates that folder's tests build.
 inline void UseTestData(platform::Engine& engine, std::string_view folder) {
-    engine.resources().SetRoot(std::filesystem::path(WONDERWAR_SOURCE_ASSETS).parent_path() / "tests/engine" / folder /
+    engine.resources().SetRoot(platform::Resources::SourceAssets().parent_path() / "tests/engine" / folder /
                                "data");
 }
 

@@ -16,6 +16,7 @@
 #include "platform/json/JsonError.h"
 #include "platform/json/JsonValue.h"
 #include "platform/resources/TextFile.h"
+#include "platform/resources/Resources.h"
 
 namespace platform {
 namespace {
@@ -104,7 +105,7 @@ void ExpectSameNumbers(const rapidjson::Value& mine, const rapidjson::Value& old
 
 TEST(JsonDocumentTest, ShippedNumbersReadBitIdenticallyToTheFullPrecisionParse) {
     std::size_t numbers = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(WONDERWAR_SOURCE_ASSETS)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(platform::Resources::SourceAssets())) {
         if (entry.path().extension() != ".json") continue;
         const std::optional<std::string> text = TextFile::Read(entry.path());
         ASSERT_TRUE(text) << entry.path();

@@ -16,6 +16,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Prefab.h"
+#include "platform/resources/Resources.h"
 
 namespace prefab_test {
 
@@ -110,7 +111,7 @@ inline void RegisterTestComponents() {
 
 // Template files used by these tests live next to them.
 inline std::filesystem::path DataRoot() {
-    return std::filesystem::path(WONDERWAR_SOURCE_ASSETS).parent_path() / "tests/platform/resources/data";
+    return platform::Resources::SourceAssets().parent_path() / "tests/platform/resources/data";
 }
 
 }  // namespace prefab_test
