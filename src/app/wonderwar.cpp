@@ -326,6 +326,18 @@ int PlayHeadless(const Settings& settings) {
     return 0;
 }
 
+// The installed icon (<prefix>/share/icons/... beside <prefix>/bin), else the build tree's.
+std::filesystem::path GameIcon() {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::filesystem::path installed =
+            program.parent_path().parent_path() / "share/icons/hicolor/256x256/apps/wonderwar.png";
+        if (std::filesystem::is_regular_file(installed, ec)) return installed;
+    }
+    return WONDERWAR_BUILD_ICON;
+}
+
 // The window's reason for not opening goes to the debug log: the player is told in one line.
 std::unique_ptr<platform::SdlWindow> OpenWindow() {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
@@ -340,7 +352,9 @@ std::unique_ptr<platform::SdlWindow> OpenWindow() {
         auto& errors = platform::Log::Error();
         const auto sinks = errors.sinks();
         errors.sinks() = {std::make_shared<platform::CapturingSink>()};
-        window = platform::SdlWindow::Open(platform::SdlWindowSettings{}, &why);
+        platform::SdlWindowSettings settings;
+        settings.icon = GameIcon();
+        window = platform::SdlWindow::Open(settings, &why);
         errors.sinks() = sinks;
     }
     // Where no real driver works SDL settles for a window nobody can see; that is no display

@@ -26,6 +26,16 @@ damaged() {
     echo "$copy"
 }
 
+# A copy of the assets with the first FROM in one file changed to TO.
+edited() {
+    local file="$1" from="$2" to="$3" copy="$work/edited-${1//\//_}"
+    if [[ ! -d "$copy" ]]; then
+        cp -r "$assets" "$copy"
+        sed -i "0,/$from/s//$to/" "$copy/$file"
+    fi
+    echo "$copy"
+}
+
 # name, status wanted, text wanted in stdout+stderr (empty: any), where stdout goes, where
 # stderr goes ("-" keeps it for the check), then the command.
 check() {
@@ -68,6 +78,8 @@ check sim-error-full-stderr    1 ""                                      -      
 check sim-bad-args-full-stderr 2 ""                                      -          /dev/full  "$sim" --level 0
 check game-check-full-stdout   1 "standard output"                       /dev/full  -          \
     env WONDERWAR_GENERATED_ASSETS="$work/none" "$game" --check-assets
+check game-check-unbound-button 1 "Prefabs/Dialog/DialogNotEnough, Panel/Ok: \"OnOk\", which" -  -     \
+    env WONDERWAR_ASSETS="$(edited Prefabs/Dialog/DialogNotEnough.json OnOkButtonClicked OnOk)" "$game" --check-assets
 check balance-help-full-stdout 1 "standard output"                       /dev/full  -          "$balance" --help
 check sim-template-at-start    1 "Prefabs/Entities/Archer.json"          -          -          \
     env WONDERWAR_ASSETS="$(damaged Prefabs/Entities/Archer.json)" "$sim" --level 10

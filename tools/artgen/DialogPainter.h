@@ -6,7 +6,9 @@
 namespace artgen {
 
 // The dialogs' pictures (Textures/Dialog/<name>): the wooden panel, the OK button in its four
-// looks and the waiting spinner, in the battle's flat style with dark outlines.
+// looks, the waiting spinner, the pause dialog's music and sound switches on and off, the rating
+// stars lit and unlit, the booster shop's backdrops by level and the upgrade dialog's figures of
+// the statue and the six kinds in their four tiers; in the battle's flat style with dark outlines.
 class DialogPainter final {
 public:
     struct Size {

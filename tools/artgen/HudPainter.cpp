@@ -13,6 +13,7 @@
 
 #include "ArtError.h"
 #include "Palette.h"
+#include "PropPainter.h"
 #include "UnitPainter.h"
 
 namespace artgen {
@@ -295,27 +296,6 @@ Box InkBox(cairo_surface_t* surface) {
     return box;
 }
 
-// A unit's idle figure from the waist up, framed for a create button.
-void Portrait(Canvas& c, const std::string& kind) {
-    const auto size = UnitPainter::CanvasSize(kind);
-    Canvas figure(size.width, size.height);
-    UnitPainter::Draw(figure, kind, "idle", 0, 1, Palette::For(kind, ""));
-    cairo_surface_t* surface = cairo_get_target(figure.context());
-    const Box ink = InkBox(surface);
-    const double inkWidth = ink.x1 - ink.x0 + 1;
-    // The upper two thirds of the figure fill the portrait; the rest is cut at its bottom.
-    const double shown = (ink.y1 - ink.y0 + 1) * 0.68;
-    const double s = c.width();
-    const double scale = std::min(s * 0.96 / shown, s * 1.1 / inkWidth);
-    cairo_t* cr = c.context();
-    cairo_save(cr);
-    cairo_translate(cr, s / 2 - (ink.x0 + inkWidth / 2) * scale, s * 0.04 - ink.y0 * scale);
-    cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, surface, 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
-}
-
 struct Entry {
     int width;
     int height;
@@ -359,7 +339,7 @@ const std::map<std::string, Entry>& Table() {
             const std::string unit = kind;
             std::string name = "portrait_" + unit;
             for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-            t[name] = {96, 96, [unit](Canvas& c) { Portrait(c, unit); }};
+            t[name] = {96, 96, [unit](Canvas& c) { HudPainter::DrawPortrait(c, unit, "", 0.68); }};
         }
         return t;
     }();
@@ -375,6 +355,33 @@ const Entry& Find(const PicturePath& picture) {
 }
 
 }  // namespace
+
+void HudPainter::DrawPortrait(Canvas& c, const std::string& kind, const std::string& skin, double shown) {
+    const bool statue = kind == "Statue";
+    const auto size = statue ? PropPainter::CanvasSize(PicturePath::Parse("Textures/Units/Statue/idle_0"))
+                             : PropPainter::Size{UnitPainter::CanvasSize(kind).width, UnitPainter::CanvasSize(kind).height};
+    Canvas figure(size.width, size.height);
+    if (statue) {
+        PropPainter::Draw(figure, PicturePath::Parse(fmt::format("Textures/Units/Statue/{}{}idle_0", skin, skin.empty() ? "" : "/")), 1);
+    } else {
+        UnitPainter::Draw(figure, kind, "idle", 0, 1, Palette::For(kind, skin));
+    }
+    cairo_surface_t* surface = cairo_get_target(figure.context());
+    const Box ink = InkBox(surface);
+    const double inkWidth = ink.x1 - ink.x0 + 1;
+    // The upper part of the figure fills the portrait; the rest is cut at its bottom.
+    const double height = (ink.y1 - ink.y0 + 1) * shown;
+    const double w = c.width(), h = c.height();
+    const double scale = std::min(h * 0.96 / height, w * (shown < 1.0 ? 1.1 : 0.92) / inkWidth);
+    cairo_t* cr = c.context();
+    cairo_save(cr);
+    const double top = shown < 1.0 ? h * 0.04 : (h - height * scale) / 2;
+    cairo_translate(cr, w / 2 - (ink.x0 + inkWidth / 2) * scale, top - ink.y0 * scale);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
 
 bool HudPainter::Knows(const PicturePath& picture) {
     return picture.group == "UI" && Table().count(picture.name) > 0;

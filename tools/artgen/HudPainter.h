@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Canvas.h"
 #include "PicturePath.h"
 
@@ -18,6 +20,9 @@ public:
     static bool Knows(const PicturePath& picture);
     static Size CanvasSize(const PicturePath& picture);
     static void Draw(Canvas& canvas, const PicturePath& picture);
+    // A kind's idle figure in a skin (the statue's too), centred across the canvas: the upper
+    // `shown` part of it (1 for all of it) fills the canvas's height, and the rest is cut away.
+    static void DrawPortrait(Canvas& canvas, const std::string& kind, const std::string& skin, double shown);
 };
 
 }  // namespace artgen

@@ -75,6 +75,12 @@ PicturePath PicturePath::Parse(std::string_view path) {
     }
     if (parts.size() < 2 || parts[0] != "Textures") throw bad("expected Textures/...");
     result.group = parts[1];
+    if (result.group == "Dialog" && parts.size() == 4) {
+        // A dialog's own folder of pictures ("Textures/Dialog/Booster/booster_bg_level3").
+        result.kind = parts[2];
+        result.name = parts[3];
+        return result;
+    }
     if (result.group == "UI" || result.group == "Dialog") {
         if (parts.size() != 3) throw bad(fmt::format("expected Textures/{}/<name>[_<n>]", result.group));
         // A numbered UI picture is a frame of an animated one ("spinner_3").

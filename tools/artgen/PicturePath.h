@@ -10,6 +10,7 @@ namespace artgen {
 //   Textures/<Group>/<Kind>/<Skin>/<name>_<n>   (the same in a named skin)
 //   Textures/UI/<name>[_<n>]                    (a numbered one is a frame)
 //   Textures/Dialog/<name>
+//   Textures/Dialog/<Folder>/<name>            (the folder is the kind)
 //   Textures/Background/Layer<L>/<name><n>      (L = 1 near .. 4 farthest, n = set 1..6)
 struct PicturePath final {
     std::string path;

@@ -121,7 +121,20 @@ void AddSkinVariants(Sources& found) {
 }  // namespace
 
 std::vector<std::string> PictureScanner::CodeNamedPictures() {
-    return {"Textures/UI/health_bar_bg", "Textures/UI/health_bar_green", "Textures/UI/health_bar_red"};
+    std::vector<std::string> paths{"Textures/UI/health_bar_bg", "Textures/UI/health_bar_green",
+                                   "Textures/UI/health_bar_red"};
+    // The dialogs build these names from a state: a switch on or off, a star lit or not.
+    for (const char* name : {"Music", "Sound", "Star"}) {
+        for (int on = 0; on <= 1; ++on) paths.push_back(fmt::format("Textures/Dialog/{}{}", name, on));
+    }
+    // The booster shop's backdrop by the last level reached.
+    for (int level : {1, 3, 4, 10}) paths.push_back(fmt::format("Textures/Dialog/Booster/booster_bg_level{}", level));
+    // The upgrade dialog's figures, by the tier the kind's total of levels has reached.
+    for (const char* kind : {"Statue", "Miner", "Sword", "Archer", "Spear", "Wizard", "Giant"}) {
+        const char* tier = std::string_view(kind) == "Miner" ? "Up" : "Level";
+        for (int n = 0; n <= 3; ++n) paths.push_back(fmt::format("Textures/Dialog/Upgrade/{}_{}{}", kind, tier, n));
+    }
+    return paths;
 }
 
 std::vector<PictureScanner::Found> PictureScanner::Scan(const fs::path& assets) {

@@ -24,7 +24,8 @@ public:
     // malformed JSON or an animator of the wrong shape.
     static std::vector<Found> Scan(const std::filesystem::path& assets);
 
-    // The pictures named in code: the three health bar parts.
+    // The pictures named in code: the three health bar parts, and those the dialogs build from a
+    // state (switches, stars, the booster shop's backdrops, the upgrade dialog's figures).
     static std::vector<std::string> CodeNamedPictures();
 };
 

@@ -93,15 +93,28 @@ std::string AssetCheck::Problem::Line() const {
     return who.empty() ? fmt::format("missing {} {}", kind, path) : fmt::format("missing {} {} ({})", kind, path, who);
 }
 
+std::string AssetCheck::Result::Line(const platform::UIHandlers::Binding& button) {
+    const std::string where = button.buttonPath.empty() ? "its root" : button.buttonPath;
+    if (button.controller.empty()) {
+        return fmt::format("unbound button {}, {}: \"{}\", and no controller above it offers handlers",
+                           button.templatePath, where, button.handler);
+    }
+    return fmt::format("unbound button {}, {}: \"{}\", which {} does not offer", button.templatePath, where,
+                       button.handler, button.controller);
+}
+
 std::string AssetCheck::Result::Summary() const {
     if (ok()) return fmt::format("all {} resources found", checked);
     const auto missing = std::count_if(problems.begin(), problems.end(), [](const Problem& p) { return p.missing(); });
-    return fmt::format("{} of {} resources missing, {} cannot be loaded", missing, checked,
-                       static_cast<std::ptrdiff_t>(problems.size()) - missing);
+    std::string summary = fmt::format("{} of {} resources missing, {} cannot be loaded", missing, checked,
+                                      static_cast<std::ptrdiff_t>(problems.size()) - missing);
+    if (!unboundButtons.empty()) summary += fmt::format(", {} buttons unbound", unboundButtons.size());
+    return summary;
 }
 
 int AssetCheck::Result::Print() const {
     for (const Problem& problem : problems) fmt::print("{}\n", problem.Line());
+    for (const auto& button : unboundButtons) fmt::print("{}\n", Line(button));
     fmt::print("{}\n", Summary());
     std::fflush(stdout);
     return ok() ? 0 : 1;
@@ -228,6 +241,14 @@ void AssetCheck::CheckTemplate(const std::string& path) {
         BindTrees(resources_->LoadTemplate(path));
     } catch (const std::exception& e) {
         Fail(Kind::Template, path, e.what());
+        return;
+    }
+    CheckButtons(path);
+}
+
+void AssetCheck::CheckButtons(const std::string& path) {
+    for (auto& button : platform::UIHandlers::Instance().UnresolvedBindings(*resources_, path)) {
+        unboundButtons_.push_back(std::move(button));
     }
 }
 
@@ -380,6 +401,7 @@ void AssetCheck::CheckPlans() {
 AssetCheck::Result AssetCheck::Finish() const {
     Result result;
     result.checked = entries_.size();
+    result.unboundButtons = unboundButtons_;
     for (const Entry& entry : entries_) {
         if (entry.found && entry.error.empty()) continue;
         Problem problem;

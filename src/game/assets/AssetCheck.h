@@ -9,6 +9,8 @@
 
 #include <rapidjson/document.h>
 
+#include "platform/ui/UIHandlers.h"
+
 namespace platform {
 class GameObject;
 class Resources;
@@ -23,7 +25,9 @@ namespace game {
 // asks for by name, every clip of the audio clip table, the configuration documents (each read
 // through the reader the game uses, ranges and all) and the autopilots' plans (read for every
 // autopilot). Every behaviour tree of a template is bound to that template's components, as when
-// a unit is made from it, so a task that no component offers fails here and not in a battle.
+// a unit is made from it, so a task that no component offers fails here and not in a battle; every
+// button of a screen template is bound to its controller's handlers, so that a button that would
+// do nothing when pressed fails here and not on the screen.
 class AssetCheck final {
 public:
     // One resource that is missing or cannot be loaded.
@@ -44,11 +48,15 @@ public:
     struct Result {
         // In the order the resources were first met.
         std::vector<Problem> problems;
+        // Buttons whose handler no controller above them offers, template by template.
+        std::vector<platform::UIHandlers::Binding> unboundButtons;
         // Distinct resources looked for, found or not.
         std::size_t checked = 0;
 
-        bool ok() const { return problems.empty(); }
-        // "all N resources found", or how many of them have a problem.
+        bool ok() const { return problems.empty() && unboundButtons.empty(); }
+        // "unbound button Prefabs/Dialog/Pause, Panel/Resume: \"Resume\", which PauseDialog does not offer"
+        static std::string Line(const platform::UIHandlers::Binding& button);
+        // "all N resources found", or how many of them have a problem, and how many buttons are unbound.
         std::string Summary() const;
         // Writes each problem's line, then the summary, to stdout; returns the process exit
         // status: 0 when everything was found, 1 otherwise.
@@ -93,6 +101,7 @@ private:
     void CheckConfig(const std::string& key);
     static void ReadConfig(std::string_view key, std::string_view text);
     static void BindTrees(platform::GameObject& object);
+    void CheckButtons(const std::string& path);
     void CheckPlans();
     Result Finish() const;
 
@@ -101,6 +110,7 @@ private:
     std::vector<Entry> entries_;
     // Found templates, animators and trees whose contents are still to be checked.
     std::vector<std::pair<Kind, std::string>> pending_;
+    std::vector<platform::UIHandlers::Binding> unboundButtons_;
     // Whether the template being walked names a missing template or animator.
     bool missingLoadedReference_ = false;
 };

@@ -39,6 +39,14 @@ SDL_FPoint OnSquare(double degrees) {
     return {static_cast<float>(c / m), static_cast<float>(s / m)};
 }
 
+// Whether a rect's lower or left edge leans, or it stands on its head (half a turn); a turn left
+// over from a spin that came back round to upright, less than a thousandth of a pixel, is upright.
+bool Turned(const std::array<Vector3, 4>& corners) {
+    constexpr float kLean = 1e-3f;
+    const bool leans = std::fabs(corners[1].y - corners[0].y) > kLean || std::fabs(corners[3].x - corners[0].x) > kLean;
+    return leans || (corners[1].x < corners[0].x && corners[3].y < corners[0].y);
+}
+
 }  // namespace
 
 SdlScreenDrawer::SdlScreenDrawer(SdlPainter& painter, SdlTextureCache& pictures, SdlTextCache& texts)
@@ -68,9 +76,12 @@ void SdlScreenDrawer::SetClip(const Rect* screenRect) {
     painter_.SetClip(&clip_);
 }
 
-SDL_FRect SdlScreenDrawer::OutputRectOf(const RectTransform& rect) const {
-    const Rect r = rect.worldRect();
+SDL_FRect SdlScreenDrawer::OutputRectOf(const Rect& r) const {
     return {r.x * scaleX_, outputHeight_ - (r.y + r.height) * scaleY_, r.width * scaleX_, r.height * scaleY_};
+}
+
+SDL_FPoint SdlScreenDrawer::OutputPointOf(const Vector3& world) const {
+    return {world.x * scaleX_, outputHeight_ - world.y * scaleY_};
 }
 
 void SdlScreenDrawer::Quad(const SdlImage& picture, const SDL_FRect& source, const SDL_FRect& rect, Color tint) {
@@ -86,8 +97,13 @@ void SdlScreenDrawer::Draw(const Image& image, float groupAlpha) {
     if (!(tint.a > 0.0f)) return;
     const std::string& sprite = image.drawnSprite();
     const SdlImage& picture = sprite.empty() ? pictures_.white() : pictures_.Picture(sprite);
-    SDL_FRect rect = OutputRectOf(*rectTransform);
+    const std::array<Vector3, 4> corners = rectTransform->GetWorldCorners();
+    SDL_FRect rect = OutputRectOf(RectTransform::BoxAround(corners));
     if (!(rect.w > 0.0f && rect.h > 0.0f)) return;
+    if (image.type() == ImageType::Simple && Turned(corners)) {
+        DrawTurned(picture, corners, image.preserveAspect() && !sprite.empty(), tint);
+        return;
+    }
 
     if (image.preserveAspect() && image.type() != ImageType::Sliced && !sprite.empty()) {
         const float aspect = static_cast<float>(picture.width) / static_cast<float>(picture.height);
@@ -107,6 +123,32 @@ void SdlScreenDrawer::Draw(const Image& image, float groupAlpha) {
             DrawFilled(image, picture, rect, tint);
             break;
     }
+}
+
+void SdlScreenDrawer::DrawTurned(const SdlImage& picture, const std::array<Vector3, 4>& corners, bool preserveAspect,
+                                 Color tint) {
+    std::array<SDL_FPoint, 4> at{};
+    for (std::size_t i = 0; i < at.size(); ++i) at[i] = OutputPointOf(corners[i]);
+    if (preserveAspect) {
+        // Fitted inside the turned rect round its centre, along its own edges.
+        const SDL_FPoint across{at[1].x - at[0].x, at[1].y - at[0].y};
+        const SDL_FPoint up{at[3].x - at[0].x, at[3].y - at[0].y};
+        const float width = std::hypot(across.x, across.y);
+        const float height = std::hypot(up.x, up.y);
+        if (!(width > 0.0f && height > 0.0f)) return;
+        const float aspect = static_cast<float>(picture.width) / static_cast<float>(picture.height);
+        const float fitted = std::min(width, height * aspect);
+        const float keepAcross = fitted / width;
+        const float keepUp = fitted / aspect / height;
+        const SDL_FPoint centre{(at[0].x + at[2].x) * 0.5f, (at[0].y + at[2].y) * 0.5f};
+        static constexpr std::array<std::array<float, 2>, 4> kSides{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            const float a = kSides[i][0] * 0.5f * keepAcross;
+            const float u = kSides[i][1] * 0.5f * keepUp;
+            at[i] = {centre.x + a * across.x + u * up.x, centre.y + a * across.y + u * up.y};
+        }
+    }
+    painter_.DrawQuad(picture, Whole(picture), at, tint);
 }
 
 void SdlScreenDrawer::DrawSliced(const SdlImage& picture, const SDL_FRect& rect, float pictureScale, Color tint) {
@@ -210,7 +252,7 @@ void SdlScreenDrawer::Draw(const Text& text, float groupAlpha) {
     Color tint = text.color();
     tint.a *= groupAlpha;
     if (!(tint.a > 0.0f)) return;
-    const SDL_FRect rect = OutputRectOf(*rectTransform);
+    const SDL_FRect rect = OutputRectOf(rectTransform->worldRect());
     const float scale = std::fabs(text.transform().lossyScale().y) * scaleY_;
     const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale));
     if (pixelSize < 1) return;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include <SDL.h>
 
 #include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
 
 namespace platform {
 
@@ -17,8 +19,9 @@ struct Rect;
 struct SdlImage;
 
 // Draws screen UI: Images and Texts in their RectTransform's rect (under a root canvas that rect
-// is in screen pixels), faded by the canvas groups above them. Rotated UI is drawn upright in the
-// box around its rect.
+// is in screen pixels), faded by the canvas groups above them. A Simple image that its transform
+// turns is drawn turned, through its rect's corners; other turned UI is drawn upright in the box
+// around its rect.
 //
 // Image: Simple stretches the picture over the rect (or fits it, keeping its proportions, with
 // preserveAspect); Sliced keeps borders of a quarter of the picture's shorter side, at one
@@ -47,7 +50,9 @@ private:
                     Color tint);
     void DrawSliced(const SdlImage& picture, const SDL_FRect& rect, float pictureScale, Color tint);
     void Quad(const SdlImage& picture, const SDL_FRect& source, const SDL_FRect& rect, Color tint);
-    SDL_FRect OutputRectOf(const class RectTransform& rect) const;
+    void DrawTurned(const SdlImage& picture, const std::array<Vector3, 4>& corners, bool preserveAspect, Color tint);
+    SDL_FRect OutputRectOf(const Rect& worldRect) const;
+    SDL_FPoint OutputPointOf(const Vector3& world) const;
 
     SdlPainter& painter_;
     SdlTextureCache& pictures_;

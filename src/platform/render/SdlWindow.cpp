@@ -2,12 +2,25 @@
 
 #include <fmt/core.h>
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "platform/log/Log.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/ui/Screen.h"
 
 namespace platform {
+
+void SdlWindow::SetIcon(const std::filesystem::path& file) {
+    SDL_Surface* icon = IMG_Load(file.string().c_str());
+    if (!icon) {
+        // A build or install without the icon still plays; the window keeps the system's icon.
+        Log::Debug().info("video: no window icon from {} ({})", file.string(), IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    hasIcon_ = true;
+}
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowSettings& settings, std::string* error) {
     auto fail = [error](std::string why) -> std::unique_ptr<SdlWindow> {
@@ -30,6 +43,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowSettings& settings, st
     self->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      settings.width, settings.height, flags);
     if (!self->window_) return fail(fmt::format("No window could be opened ({}); running without one", SDL_GetError()));
+    if (!settings.icon.empty()) self->SetIcon(settings.icon);
 
     if (settings.allowHardware) {
         const Uint32 accelerated =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,9 @@ public:
     int logicalWidth() const { return logicalWidth_; }
     int logicalHeight() const { return logicalHeight_; }
 
+    // Whether the settings' icon was read and given to the window.
+    bool hasIcon() const { return hasIcon_; }
+
     bool fullscreen() const;
     // Fullscreen at the desktop's resolution, or back to the window; false when SDL refuses (the
     // reason goes to the error log).
@@ -41,12 +45,14 @@ public:
 
 private:
     SdlWindow() = default;
+    void SetIcon(const std::filesystem::path& file);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> backend_;
     std::string rendererName_;
     bool software_ = false;
+    bool hasIcon_ = false;
     bool videoStarted_ = false;
     int logicalWidth_ = 0;
     int logicalHeight_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace platform {
@@ -16,6 +17,9 @@ struct SdlWindowSettings {
     bool vsync = true;
     // False asks for SDL's software renderer straight away.
     bool allowHardware = true;
+    // A PNG for the window's icon; none when empty, and a file that is missing or unreadable
+    // leaves the system's icon with a line in the debug log.
+    std::filesystem::path icon;
 };
 
 }  // namespace platform

@@ -145,8 +145,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
             t.TransformPoint({r.x + r.width, r.y + r.height, 0.0f}), t.TransformPoint({r.x, r.y + r.height, 0.0f})};
 }
 
-Rect RectTransform::worldRect() const {
-    const auto corners = GetWorldCorners();
+Rect RectTransform::BoxAround(const std::array<Vector3, 4>& corners) {
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vector3& c : corners) {
         minX = std::min(minX, c.x);

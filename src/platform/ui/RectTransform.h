@@ -45,7 +45,8 @@ public:
     // Corners in world space (under a root canvas: screen pixels), lower left first, counter-clockwise.
     std::array<Vector3, 4> GetWorldCorners() const;
     // The world box around the corners (rotation and scale included).
-    Rect worldRect() const;
+    Rect worldRect() const { return BoxAround(GetWorldCorners()); }
+    static Rect BoxAround(const std::array<Vector3, 4>& corners);
     bool ContainsWorldPoint(Vector2 point) const { return worldRect().Contains(point); }
 
     // Brings the Transform in line with the layout, ancestors first.

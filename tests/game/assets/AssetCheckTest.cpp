@@ -42,6 +42,7 @@ void Replace(const fs::path& file, const std::string& from, const std::string& t
 std::vector<std::string> Lines(const AssetCheck::Result& result) {
     std::vector<std::string> lines;
     for (const auto& problem : result.problems) lines.push_back(problem.Line());
+    for (const auto& button : result.unboundButtons) lines.push_back(AssetCheck::Result::Line(button));
     return lines;
 }
 
@@ -71,10 +72,16 @@ protected:
         }
         for (const std::string& name : ClipNames()) Write(Root() / "Audio" / (name + ".wav"), "");
         Write(Root() / "Autopilot/plans.json", engine.resources().LoadText(PlayerBot::PlansPath));
+        shipped_ = engine.resources().root();
         engine.resources().SetRoot(Root());
     }
 
     const fs::path& Root() const { return folder.path(); }
+    // Copies a file of the shipped assets into the folder.
+    void CopyShipped(const std::string& file) const {
+        fs::create_directories((Root() / file).parent_path());
+        fs::copy_file(shipped_ / file, Root() / file, fs::copy_options::overwrite_existing);
+    }
     std::size_t NamedResources() const {
         return AssetCheck::LevelTemplates().size() + AssetCheck::BackgroundTemplates().size() +
                ConfigKey::ResourceDocuments.size() + ClipNames().size() + 1;
@@ -84,6 +91,9 @@ protected:
     platform::Engine engine;
     // Loaders write what they could not read to the error log as well.
     platform::ScopedLogCapture log;
+
+private:
+    fs::path shipped_;
 };
 
 TEST_F(AssetCheckFixture, CompleteFolderIsAllFoundAndExitsZero) {
@@ -120,6 +130,29 @@ TEST_F(AssetCheckFixture, TemplateWithMissingPictureAndTreeListsBothAndExitsOne)
     EXPECT_EQ(result.Print(), 1);
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(printed, Joined(result) + fmt::format("2 of {} resources missing, 0 cannot be loaded\n", result.checked));
+}
+
+TEST_F(AssetCheckFixture, ButtonsWhoseHandlerNoControllerOffersAreListedWithTheirTemplateAndPath) {
+    const std::string dialog = "Prefabs/Dialog/DialogNotEnough.json";
+    CopyShipped(dialog);
+    for (const char* picture : {"Panel", "ButtonOk", "ButtonOkHovered", "ButtonOkPressed", "ButtonOkDisabled"}) {
+        Write(Root() / "Textures/Dialog" / fmt::format("{}.png", picture), "");
+    }
+    // Its other button, on the background, stays bound.
+    Replace(Root() / dialog, "\"OnOkButtonClicked\"", "\"OnOkButtonPressed\"");
+    Write(Root() / "Prefabs/Dialog/Lone.json", R"({"children": [{"name": "Close", "components": [
+                                                 {"type": "RectTransform"}, {"type": "Button", "onClick": "Close"}]}]})");
+    const AssetCheck::Result result = AssetCheck::Run();
+    EXPECT_EQ(Lines(result),
+              (std::vector<std::string>{
+                  "unbound button Prefabs/Dialog/DialogNotEnough, Panel/Ok: \"OnOkButtonPressed\", which "
+                  "DialogNotEnough does not offer",
+                  "unbound button Prefabs/Dialog/Lone, Close: \"Close\", and no controller above it offers handlers"}));
+    EXPECT_EQ(result.Summary(),
+              fmt::format("0 of {} resources missing, 0 cannot be loaded, 2 buttons unbound", result.checked));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(result.Print(), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), Joined(result) + result.Summary() + "\n");
 }
 
 // One fault added to the complete folder, and the one line that reports it: the whole line for

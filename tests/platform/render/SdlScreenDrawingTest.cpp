@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -197,6 +198,51 @@ TEST_F(ScreenRenderTest, ImagesShowTheirPictureOverTheWorld) {
     EXPECT_TRUE(Near(Pixel(170, 50), kBlue));
     EXPECT_TRUE(Near(Pixel(140, 20), kRed));  // the world shows above and below the fitted picture
     EXPECT_TRUE(Near(Pixel(140, 80), kRed));
+}
+
+TEST_F(ScreenRenderTest, ATurnedImageCoversItsTurnedRectAndNotTheBoxAroundIt) {
+    // An 80 x 20 bar on the frame's centre, (100, 50) in output pixels.
+    for (const float degrees : {45.0f, -30.0f, 200.0f}) {
+        SCOPED_TRACE(degrees);
+        GameObject& canvas = MakeCanvas();
+        Image& bar = MakeGraphic<Image>(canvas, {80, 20});
+        bar.SetColor(Color::green());
+        bar.transform().SetLocalEulerAngles({0, 0, degrees});
+        Render();
+        // Along the bar and across it, with output y down.
+        const double turn = static_cast<double>(degrees) * 3.14159265358979 / 180.0;
+        int covered = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const double dx = x + 0.5 - 100.0;
+                const double dy = 50.0 - (y + 0.5);
+                const double along = std::fabs(dx * std::cos(turn) + dy * std::sin(turn));
+                const double across = std::fabs(-dx * std::sin(turn) + dy * std::cos(turn));
+                if (along < 38.5 && across < 8.5) {
+                    ++covered;
+                    EXPECT_TRUE(Near(Pixel(x, y), kGreen)) << "inside the bar at " << x << ", " << y;
+                } else if (along > 41.5 || across > 11.5) {
+                    EXPECT_TRUE(Near(Pixel(x, y), kBlack)) << "outside the bar at " << x << ", " << y;
+                }
+            }
+        }
+        EXPECT_GT(covered, 1000);
+        canvas.SetActive(false);
+    }
+}
+
+TEST_F(ScreenRenderTest, ATurnedPictureKeepingItsProportionsTurnsWithItsRect) {
+    WriteHalves("Halves", 20, 10);
+    Image& image = MakeGraphic<Image>(MakeCanvas(), {80, 80});
+    image.SetSprite("Halves");
+    image.SetPreserveAspect(true);
+    image.transform().SetLocalEulerAngles({0, 0, 90});
+    Render();
+    // Fitted as 80 x 40 and turned a quarter to the left: its red left half below, blue above.
+    EXPECT_TRUE(Near(Pixel(100, 80), kRed));
+    EXPECT_TRUE(Near(Pixel(100, 20), kBlue));
+    EXPECT_TRUE(Near(Pixel(70, 50), kBlack));
+    EXPECT_TRUE(Near(Pixel(130, 50), kBlack));
 }
 
 TEST_F(ScreenRenderTest, CanvasOrderAndGroupsDecideWhatShows) {

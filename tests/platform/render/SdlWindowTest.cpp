@@ -16,6 +16,7 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/SdlWindow.h"
 #include "platform/ui/Screen.h"
+#include "support/TempFolder.h"
 
 using namespace platform;
 using namespace platform::testing;
@@ -117,6 +118,33 @@ TEST_F(SdlWindowTest, F11SwitchesBetweenFullscreenAndAWindow) {
     f11.key.repeat = 0;
     input.Handle(f11);
     EXPECT_FALSE(window->fullscreen());
+}
+
+TEST_F(SdlWindowTest, TheWindowTakesItsIconAndOpensWithoutOneWhenTheFileIsMissing) {
+    testsupport::TempFolder folder;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(picture, nullptr);
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 200, 40, 40, 255));
+    const std::string icon = (folder.path() / "icon.png").string();
+    ASSERT_EQ(IMG_SavePNG(picture, icon.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(picture);
+
+    ScopedLogCapture log;
+    SdlWindowSettings settings;
+    settings.icon = icon;
+    auto window = SdlWindow::Open(settings);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->hasIcon());
+    window.reset();
+
+    settings.icon = folder.path() / "none.png";
+    window = SdlWindow::Open(settings);
+    ASSERT_NE(window, nullptr) << "a missing icon is no reason to run without a window";
+    EXPECT_FALSE(window->hasIcon());
+    EXPECT_TRUE(log.sink().texts("error").empty());
+    bool said = false;
+    for (const std::string& line : log.sink().texts("debug")) said = said || line.find("none.png") != std::string::npos;
+    EXPECT_TRUE(said) << "the debug log names the missing icon";
 }
 
 TEST_F(SdlWindowTest, WithoutADisplayOpeningSaysWhyInOneLine) {

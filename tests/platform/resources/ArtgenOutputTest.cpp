@@ -7,10 +7,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include <SDL.h>
+#include <fmt/core.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -144,6 +146,38 @@ TEST_F(ArtgenOutputTest, EveryReferencedPictureIsAVisiblePng) {
         const Picture picture = LoadGenerated(path);
         if (!picture) continue;
         EXPECT_GT(CountAlpha(*picture, [](std::uint8_t a) { return a > 0; }), 0) << path << " is fully transparent";
+    }
+}
+
+// Pictures that the dialogs name by a state rather than in their templates: each is there and
+// visible, and each state looks unlike the others of its set.
+TEST_F(ArtgenOutputTest, TheDialogsPicturesOfEveryStateAreVisibleAndDiffer) {
+    std::vector<std::vector<std::string>> sets;
+    for (const char* name : {"Music", "Sound", "Star"}) {
+        sets.push_back({fmt::format("Textures/Dialog/{}1", name), fmt::format("Textures/Dialog/{}0", name)});
+    }
+    sets.emplace_back();
+    for (int level : {1, 3, 4, 10}) sets.back().push_back(fmt::format("Textures/Dialog/Booster/booster_bg_level{}", level));
+    for (const char* kind : {"Statue", "Miner", "Sword", "Archer", "Spear", "Wizard", "Giant"}) {
+        sets.emplace_back();
+        for (int n = 0; n <= 3; ++n) {
+            sets.back().push_back(fmt::format("Textures/Dialog/Upgrade/{}_{}{}", kind, std::string_view(kind) == "Miner" ? "Up" : "Level", n));
+        }
+    }
+    for (const auto& set : sets) {
+        std::vector<Picture> pictures;
+        for (const std::string& path : set) {
+            pictures.push_back(LoadGenerated(path));
+            if (!pictures.back()) continue;
+            EXPECT_GT(CountAlpha(*pictures.back(), [](std::uint8_t a) { return a > 200; }),
+                      pictures.back()->w * pictures.back()->h / 10)
+                << path << " is mostly clear";
+        }
+        for (std::size_t i = 0; i < set.size(); ++i) {
+            for (std::size_t j = i + 1; j < set.size(); ++j) {
+                if (pictures[i] && pictures[j]) EXPECT_FALSE(Same(*pictures[i], *pictures[j])) << set[i] << " looks like " << set[j];
+            }
+        }
     }
 }
 
