@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "engine/combat/DistanceXY.h"
 #include "engine/combat/FactionComponent.h"
@@ -69,30 +70,40 @@ void DefaultFactionManager::SortPlaces(const std::vector<EntityComponent*>& all)
     placesSorted_ = true;
 }
 
-bool DefaultFactionManager::Windowed(const std::vector<EntityComponent*>& all, platform::Vector3 position, float range) {
+std::optional<DefaultFactionManager::XWindow> DefaultFactionManager::Window(const std::vector<EntityComponent*>& all,
+                                                                           platform::Vector3 position, float range) {
     const std::uint64_t writes = platform::Transform::positionWrites();
     const bool quiet = queried_ && lastQueryWrites_ == writes;
     queried_ = true;
     lastQueryWrites_ = writes;
-    const bool finite = std::isfinite(position.x) && std::isfinite(range);
-    if (!finite) return false;
-    if (PlacesCurrent(all)) return true;
-    if (quiet) SortPlaces(all);
-    return quiet && placesSorted_;
+    if (!std::isfinite(position.x) || !std::isfinite(range)) return std::nullopt;
+    if (!PlacesCurrent(all)) {
+        if (!quiet) return std::nullopt;
+        SortPlaces(all);
+        if (!placesSorted_) return std::nullopt;
+    }
+    // Reach is the square of the range, whatever its sign.
+    const float reach = std::abs(range);
+    const float slack = Slack(position.x, reach);
+    return XWindow{position.x - reach - slack, position.x + reach + slack};
+}
+
+template <class Visit>
+std::optional<DefaultFactionManager::XWindow> DefaultFactionManager::WindowOrVisitAll(
+    const std::vector<EntityComponent*>& all, platform::Vector3 position, float range, Visit& visit) {
+    std::optional<XWindow> window = Window(all, position, range);
+    if (!window) {
+        for (std::size_t i = 0; i < all.size(); ++i) visit(AsFaction(all[i]), static_cast<std::uint32_t>(i));
+    }
+    return window;
 }
 
 template <class Visit>
 void DefaultFactionManager::ForEachCandidate(platform::Vector3 position, float range, Visit&& visit) {
     const std::vector<EntityComponent*>& all = entityManager_.FindComponents<FactionComponent>();
-    if (!Windowed(all, position, range)) {
-        for (std::size_t i = 0; i < all.size(); ++i) visit(AsFaction(all[i]), static_cast<std::uint32_t>(i));
-        return;
-    }
-    // Reach is the square of the range, whatever its sign.
-    const float reach = std::abs(range);
-    const float slack = Slack(position.x, reach);
-    const float low = position.x - reach - slack;
-    const float high = position.x + reach + slack;
+    const std::optional<XWindow> window = WindowOrVisitAll(all, position, range, visit);
+    if (!window) return;
+    const auto [low, high] = *window;
     auto it = std::lower_bound(places_.begin(), places_.end(), low, [](const Place& p, float x) { return p.x < x; });
     for (; it != places_.end() && it->x <= high; ++it) visit(AsFaction(all[it->slot]), it->slot);
 }
@@ -101,14 +112,9 @@ template <class Visit>
 void DefaultFactionManager::ForEachNearCandidate(platform::Vector3 position, float range, float lowPenalty,
                                                  float highPenalty, const Nearest& best, Visit&& visit) {
     const std::vector<EntityComponent*>& all = entityManager_.FindComponents<FactionComponent>();
-    if (!Windowed(all, position, range)) {
-        for (std::size_t i = 0; i < all.size(); ++i) visit(AsFaction(all[i]), static_cast<std::uint32_t>(i));
-        return;
-    }
-    const float reach = std::abs(range);
-    const float slack = Slack(position.x, reach);
-    const float low = position.x - reach - slack;
-    const float high = position.x + reach + slack;
+    const std::optional<XWindow> window = WindowOrVisitAll(all, position, range, visit);
+    if (!window) return;
+    const auto [low, high] = *window;
     // Walks out from the seeker's x on both sides, the nearer x first. A unit's score is at
     // least its x distance squared plus its side's least penalty (rounding is monotonic), so a
     // side ends once that bound passes the best score: no later unit there could beat or tie it.

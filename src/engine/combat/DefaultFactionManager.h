@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/combat/IFactionManager.h"
@@ -53,8 +54,17 @@ private:
     template <class Visit>
     void ForEachNearCandidate(platform::Vector3 position, float range, float lowPenalty, float highPenalty,
                               const Nearest& best, Visit&& visit);
-    // Whether a query may look at places by x only, sorting them first when that pays off.
-    bool Windowed(const std::vector<EntityComponent*>& all, platform::Vector3 position, float range);
+    // The x that a query may look at places by (sorting them first when that pays off);
+    // nothing when it must visit every component.
+    struct XWindow {
+        float low;
+        float high;
+    };
+    std::optional<XWindow> Window(const std::vector<EntityComponent*>& all, platform::Vector3 position, float range);
+    // The window, or nothing after visiting every component in the world's order.
+    template <class Visit>
+    std::optional<XWindow> WindowOrVisitAll(const std::vector<EntityComponent*>& all, platform::Vector3 position,
+                                            float range, Visit& visit);
     bool PlacesCurrent(const std::vector<EntityComponent*>& all) const;
     void SortPlaces(const std::vector<EntityComponent*>& all);
 
