@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/combat/IFactionManager.h"
@@ -14,8 +15,8 @@ class FactionComponent;
 class IEntityManager;
 
 // Answers range queries over the units of one side from the world's faction components.
-// A query visits, in the world's order, only the components whose x is near enough; the
-// components sorted by x are kept while no position is set and the world's list stays the same.
+// A query visits only the components of this side whose x is near enough; the components sorted
+// by x are kept while no position or faction is set and the world's list stays the same.
 class DefaultFactionManager final : public IFactionManager {
 public:
     // Penalties that rank candidates of GetNearestEnemyInRange in tiers; squared distances
@@ -46,6 +47,24 @@ private:
     // in no particular order.
     template <class Visit>
     void ForEachCandidate(platform::Vector3 position, float range, Visit&& visit);
+    struct Nearest;
+    // The same, nearest x first, leaving out the units that cannot beat or tie `best` given the
+    // least penalty of their side of the seeker (`lowPenalty` below its x, `highPenalty` at or
+    // above it); `visit` offers to `best`.
+    template <class Visit>
+    void ForEachNearCandidate(platform::Vector3 position, float range, float lowPenalty, float highPenalty,
+                              const Nearest& best, Visit&& visit);
+    // The x that a query may look at places by (sorting them first when that pays off);
+    // nothing when it must visit every component.
+    struct XWindow {
+        float low;
+        float high;
+    };
+    std::optional<XWindow> Window(const std::vector<EntityComponent*>& all, platform::Vector3 position, float range);
+    // The window, or nothing after visiting every component in the world's order.
+    template <class Visit>
+    std::optional<XWindow> WindowOrVisitAll(const std::vector<EntityComponent*>& all, platform::Vector3 position,
+                                            float range, Visit& visit);
     bool PlacesCurrent(const std::vector<EntityComponent*>& all) const;
     void SortPlaces(const std::vector<EntityComponent*>& all);
 
@@ -63,11 +82,12 @@ private:
 
     IEntityManager& entityManager_;
     FactionType factionType_;
-    // The world's list as it was sorted, and its places by x.
+    // The world's list as it was sorted, and the places by x of its components on this side.
     std::vector<EntityComponent*> placesOf_;
     std::vector<Place> places_;
     bool placesSorted_ = false;
     std::uint64_t placesWrites_ = 0;
+    std::uint64_t placesFactionWrites_ = 0;
     // Sorting pays off only when queries come faster than positions change: it is done
     // when two queries in a row find nothing moved.
     std::uint64_t lastQueryWrites_ = 0;

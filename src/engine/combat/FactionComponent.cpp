@@ -17,6 +17,7 @@ namespace engine {
 
 void FactionComponent::SetFaction(FactionType faction) {
     faction_ = faction;
+    ++factionWrites_;
     // Looked up on the object, not through GetEntity(), which keeps its first answer and
     // a provider may set the faction before the entity is complete.
     const auto* entity = gameObject().GetComponent<Entity>();

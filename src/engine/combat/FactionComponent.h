@@ -23,6 +23,8 @@ public:
     // Also dresses units other than statues in the enemy's skin when `faction` is Enemy.
     void SetFaction(FactionType faction);
     bool IsEnemy() const { return faction_ == FactionType::Enemy; }
+    // Counts every SetFaction of any component, so that a list kept by side knows when to renew.
+    static std::uint64_t factionWrites() { return factionWrites_; }
 
     ReceiverType Receiver() const { return receiverType_; }
     void SetReceiver(ReceiverType type) { receiverType_ = type; }
@@ -48,6 +50,8 @@ public:
     void SetSkin(const std::string& skin);
 
 private:
+    static inline std::uint64_t factionWrites_ = 0;
+
     FactionType faction_ = FactionType::Unknown;
     ReceiverType receiverType_ = ReceiverType::NotReceiver;
     platform::Ref<DamageReceiver> damageReceiver_{};

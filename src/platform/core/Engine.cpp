@@ -35,6 +35,8 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
+    // No component keeps a place in a list that goes with the engine.
+    ForgetFrameComponents();
     DestroyAllIn(*activeScene_);
     DestroyAllIn(*persistentScene_);
     DestroyAllIn(*templateScene_);
@@ -67,7 +69,7 @@ void Engine::Frame(float dt) {
     // Released on the way out too, should a handler throw.
     struct Release {
         Engine& engine;
-        ~Release() { engine.ReleaseFrameComponents(); }
+        ~Release() { engine.inFrame_ = false; }
     } release{*this};
     CollectFrameComponents();
     for (Component* c : frameComponents_) {
@@ -86,7 +88,7 @@ void Engine::Frame(float dt) {
     for (Component* c : frameComponents_) {
         if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->LateUpdate();
     }
-    ReleaseFrameComponents();
+    inFrame_ = false;
 
     FlushDestroys();
     scenes_->CompletePendingLoad();
@@ -122,7 +124,12 @@ void Engine::CollectComponents(std::vector<Ref<Component>>& out) const {
 
 void Engine::CollectFrameComponents() {
     inFrame_ = true;
-    frameComponents_.clear();
+    // Kept while nothing was made, moved, switched or given components: only those change
+    // the list or its order. A component that started since stays listed, and its empty
+    // Update or LateUpdate does nothing.
+    if (frameComponentsEpoch_ == GameObject::structureEpoch_) return;
+    ForgetFrameComponents();
+    frameComponentsEpoch_ = GameObject::structureEpoch_;
     auto add = [this](Component* c) {
         // Nothing would run for a started component without an Update or a LateUpdate.
         if (c->started_ && c->noUpdate_ && c->noLateUpdate_) return;
@@ -134,12 +141,12 @@ void Engine::CollectFrameComponents() {
     }
 }
 
-void Engine::ReleaseFrameComponents() {
+void Engine::ForgetFrameComponents() {
     for (Component* c : frameComponents_) {
         if (c) c->frameSlot_ = -1;
     }
     frameComponents_.clear();
-    inFrame_ = false;
+    frameComponentsEpoch_ = 0;
 }
 
 void Engine::Destroy(GameObject* object) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -74,10 +75,10 @@ private:
     friend class Component;
 
     // The components that this frame runs, in hierarchy order; each knows its place, and one
-    // that dies during the frame leaves a null behind.
+    // that dies leaves a null behind.
     void CollectFrameComponents();
     void ForgetFrameComponent(int slot) { frameComponents_[static_cast<std::size_t>(slot)] = nullptr; }
-    void ReleaseFrameComponents();
+    void ForgetFrameComponents();
     void FlushDestroys();
     void DestroyAllIn(Scene& scene);
 
@@ -98,6 +99,8 @@ private:
     std::vector<Ref<GameObject>> pendingObjectDestroys_;
     std::vector<Ref<Component>> pendingComponentDestroys_;
     std::vector<Component*> frameComponents_;
+    // GameObject's structure epoch when frameComponents_ was listed; 0 when it was not.
+    std::uint64_t frameComponentsEpoch_ = 0;
     bool inFrame_ = false;
 };
 

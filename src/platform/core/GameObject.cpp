@@ -39,6 +39,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     GameObject* object = owned.get();
     object->parent_ = &parent->gameObject();
     object->parent_->children_.push_back(std::move(owned));
+    StructureChanged();
     object->RefreshLifecycle();
     return object;
 }
@@ -48,6 +49,7 @@ GameObject* GameObject::Create(std::string name, Scene& scene) {
     GameObject* object = owned.get();
     object->scene_ = &scene;
     scene.roots_.push_back(std::move(owned));
+    StructureChanged();
     object->RefreshLifecycle();
     return object;
 }
@@ -170,6 +172,7 @@ void GameObject::MoveToSiblingIndex(int index) {
     list.erase(list.begin() + current);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, std::move(owned));
+    StructureChanged();
 }
 
 int Transform::GetSiblingIndex() const { return gameObject().SiblingIndex(); }

@@ -94,10 +94,19 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
     // Every remembered GetComponent answer is dropped whenever the component list changes.
-    void ForgetLookups() { lookups_.clear(); }
+    void ForgetLookups() {
+        lookups_.clear();
+        StructureChanged();
+    }
     // Any change of an active flag, a parent or a scene makes every remembered
     // activeInHierarchy answer stale at once.
-    static void HierarchyChanged() { ++hierarchyEpoch_; }
+    static void HierarchyChanged() {
+        ++hierarchyEpoch_;
+        StructureChanged();
+    }
+    // Any object made, moved or reordered, or component list changed, as well as any
+    // hierarchy change, makes the engine's list of the frame's components stale.
+    static void StructureChanged() { ++structureEpoch_; }
 
     // What GetComponent<T> found (null included), by T; a component holds few distinct kinds.
     struct Lookup {
@@ -106,6 +115,7 @@ private:
     };
 
     static inline std::uint64_t hierarchyEpoch_ = 1;
+    static inline std::uint64_t structureEpoch_ = 1;
 
     std::string name_;
     bool activeSelf_ = true;

@@ -151,7 +151,20 @@ void PhysicsWorld::DeliverSide(const ContactRecorder::Event& event, bool sideA) 
     Collider2D* other = otherRef.Get();
     if (!self || !other) return;
 
-    std::vector<Ref<Component>> receivers;
+    // One list serves every delivery; a delivery started from inside a handler gets its own.
+    std::vector<Ref<Component>> nested;
+    const bool outer = !delivering_;
+    std::vector<Ref<Component>>& receivers = outer ? receivers_ : nested;
+    struct Done {
+        PhysicsWorld& world;
+        bool outer;
+        ~Done() {
+            if (!outer) return;
+            world.receivers_.clear();
+            world.delivering_ = false;
+        }
+    } done{*this, outer};
+    delivering_ = true;
     GameObject* objects[2] = {&self->gameObject(), nullptr};
     if (Rigidbody2D* body = self->attachedRigidbody(); body && &body->gameObject() != objects[0]) {
         objects[1] = &body->gameObject();

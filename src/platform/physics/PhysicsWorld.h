@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Vector2.h"
 #include "platform/physics/ContactRecorder.h"
 #include "platform/physics/RaycastHit2D.h"
@@ -81,6 +83,8 @@ private:
     std::unique_ptr<b2World> world_;
     std::vector<Rigidbody2D*> rigidbodies_;
     std::vector<Collider2D*> colliders_;
+    std::vector<Ref<Component>> receivers_;
+    bool delivering_ = false;
     double accumulated_ = 0.0;
     long long stepCount_ = 0;
 };

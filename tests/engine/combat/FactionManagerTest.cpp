@@ -180,6 +180,9 @@ TEST_F(FactionManagerTest, RepeatedQueriesAnswerAsAFullScanDoesThroughChanges) {
     Get<Health>(*units[13]).TakeDamage(10);
     Get<FactionComponent>(*units[14]).SetInRearArea(true);
     agree("after a death, a wound and a unit going behind its base");
+    Get<FactionComponent>(*units[15]).SetFaction(FactionType::Enemy);
+    Get<FactionComponent>(*units[16]).SetFaction(FactionType::Ally);
+    agree("after two units change sides");
     world.RemoveEntity(*units[0]);
     world.RemoveEntity(*units[5]);
     agree("after two removals");

@@ -204,6 +204,40 @@ TEST_F(LifecycleTest, ComponentDestroyedDuringTheFrameIsSkippedAndFramesDoNotNes
     EXPECT_EQ(events.back(), "c.LateUpdate") << "frames run again after the refused one";
 }
 
+// The frame's list is kept between frames: every change made between them shows in the next.
+TEST_F(LifecycleTest, ChangesBetweenFramesShowInTheNextFramesUpdates) {
+    GameObject* a = GameObject::Create("A");
+    a->AddComponent<Recorder>("a");
+    GameObject* b = GameObject::Create("B");
+    b->AddComponent<Recorder>("b");
+    auto updates = [&] {
+        events.clear();
+        engine.Frame(0.1f);
+        std::vector<std::string> order;
+        for (const std::string& e : events) {
+            if (e.ends_with(".Update")) order.push_back(e.substr(0, e.size() - 7));
+        }
+        return order;
+    };
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "b"}));
+    b->transform().SetSiblingIndex(0);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"b", "a"})) << "reordered";
+    GameObject::Create("C", &a->transform())->AddComponent<Recorder>("c");
+    EXPECT_EQ(updates(), (std::vector<std::string>{"b", "a", "c"})) << "an object made";
+    a->AddComponent<Recorder>("a2");
+    EXPECT_EQ(updates(), (std::vector<std::string>{"b", "a", "a2", "c"})) << "a component added";
+    a->SetActive(false);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"b"})) << "switched off";
+    a->SetActive(true);
+    engine.DestroyImmediate(b->GetComponent<Recorder>());
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "a2", "c"})) << "switched on, a component destroyed";
+    a->transform().SetParent(&b->transform());
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "a2", "c"})) << "moved under another";
+    engine.DestroyImmediate(a);
+    EXPECT_EQ(updates(), (std::vector<std::string>{})) << "an object destroyed";
+}
+
 TEST_F(LifecycleTest, DestroyRequestedTwiceRunsHandlersOnce) {
     GameObject* go = GameObject::Create("A");
     go->AddComponent<Recorder>("a");
