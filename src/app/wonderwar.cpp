@@ -206,6 +206,7 @@ int PlayWindowed(platform::SdlWindow& window, const Settings& settings, platform
     StartAudio(engine);
     const std::uint32_t seed = SeedOf(settings);
     platform::Random::InitState(seed);
+    int status = 0;
     {
         GameScenes scenes(engine, GameScenes::Options{.level = settings.level});
         // A recorded session steps at the offscreen frame, so that the record plays it again exactly.
@@ -231,18 +232,13 @@ int PlayWindowed(platform::SdlWindow& window, const Settings& settings, platform
         }
         PlayScenes(engine, scenes, seed, nextFrame);
         if (recorder) recorder->Finish();
-        if (!scenes.launchFailure().empty()) {
-            platform::KeyRouter::Instance().Clear();
-            engine.SetRenderBackend(nullptr);
-            engine.SetAudioBackend(nullptr);
-            return CommandLine::kFailed;
-        }
+        if (!scenes.launchFailure().empty()) status = CommandLine::kFailed;
     }
     platform::KeyRouter::Instance().Clear();
     engine.SetRenderBackend(nullptr);
     engine.SetAudioBackend(nullptr);
     game::ServiceLocator::Clear();
-    return 0;
+    return status;
 }
 
 // The game drawn in software into a frame of its own, at a fixed 1/60 s a frame, with its

@@ -120,8 +120,7 @@ void BattleStage::Build() {
         platform::Resources& resources = platform::Engine::Current().resources();
         platform::GameObject* widgets =
             platform::Instantiate(*resources.LoadPrefab(BattleHud::kTemplate), &root->transform());
-        hud_ = widgets->GetComponent<BattleHud>();
-        if (!hud_) throw std::runtime_error(fmt::format("the template {} has no BattleHud", BattleHud::kTemplate));
+        hud_ = &widgets->RequireComponent<BattleHud>();
         hud_->Attach(session_);
         overlay_->SetHudShown(true);
     }

@@ -1,7 +1,6 @@
 #include "game/startup/Launcher.h"
 
 #include <exception>
-#include <sstream>
 #include <utility>
 
 #include <fmt/core.h>
@@ -37,31 +36,6 @@ std::string ReasonOf(const std::exception_ptr& error) {
     } catch (...) {
     }
     return "an unknown error";
-}
-
-// Breaks `text` at spaces into lines no wider than `width` in `font`'s measure; a word longer
-// than a line keeps a line of its own.
-std::string WrapToWidth(const std::string& text, const platform::Text& font, float width) {
-    std::string out;
-    std::istringstream paragraphs(text);
-    std::string paragraph;
-    while (std::getline(paragraphs, paragraph)) {
-        if (!out.empty()) out += '\n';
-        std::istringstream words(paragraph);
-        std::string word;
-        std::string line;
-        while (words >> word) {
-            const std::string longer = line.empty() ? word : line + ' ' + word;
-            if (!line.empty() && font.WidthOf(longer) > width) {
-                out += line + '\n';
-                line = word;
-            } else {
-                line = longer;
-            }
-        }
-        out += line;
-    }
-    return out;
 }
 
 }  // namespace
@@ -130,10 +104,8 @@ void Launcher::GoToNextScene() {
 void Launcher::ShowFailure(std::string reason) {
     failure_ = std::move(reason);
     if (loadingBar) loadingBar->gameObject().SetActive(false);
-    if (failureText) {
-        const float width = failureText->gameObject().RequireComponent<platform::RectTransform>().rect().width;
-        failureText->SetText(WrapToWidth("The game could not start:\n" + failure_, *failureText, width));
-    }
+    // The template's text wraps to its rect.
+    if (failureText) failureText->SetText("The game could not start:\n" + failure_);
     if (failurePanel) failurePanel->SetActive(true);
 }
 
