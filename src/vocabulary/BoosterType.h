@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -17,6 +19,12 @@ enum class BoosterType : std::int32_t {
     StatueTurret = 6,
     Griffon = 7,
 };
+
+// The kinds in value order, as the booster panel and the shop list them.
+inline constexpr BoosterType kBoosterTypes[] = {
+    BoosterType::MinerHarder,  BoosterType::SwordRage,   BoosterType::Healer,       BoosterType::RainArrow,
+    BoosterType::SpearMadness, BoosterType::GoldenSpear, BoosterType::StatueTurret, BoosterType::Griffon};
+inline constexpr std::size_t kBoosterTypeCount = std::size(kBoosterTypes);
 
 // The member name, which is also how configuration documents write the booster.
 // Throws std::invalid_argument for a value outside the enumeration.

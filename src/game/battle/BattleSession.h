@@ -167,7 +167,7 @@ private:
     std::int32_t armyCount_ = 0;
     std::int32_t maxSoldier_ = 0;
     engine::ControlCommand highlight_ = engine::ControlCommand::Defense;
-    std::array<std::optional<float>, 8> boosterProgress_{};
+    std::array<std::optional<float>, engine::kBoosterTypeCount> boosterProgress_{};
     std::optional<Audio> music_{};
     std::int32_t goldAlarms_ = 0;
     std::int32_t armyFullAlarms_ = 0;

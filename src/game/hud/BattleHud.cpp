@@ -95,8 +95,7 @@ void BattleHud::Refresh() {
     }
     ShowHighlight(session.HighlightedCommand());
     if (BoosterContainer* panel = boosterContainer.Get()) {
-        for (std::int32_t k = 0; k < 8; ++k) {
-            const auto type = static_cast<engine::BoosterType>(k);
+        for (const engine::BoosterType type : engine::kBoosterTypes) {
             if (const std::optional<float> progress = session.BoosterProgress(type)) panel->UpdateProcess(type, *progress);
         }
     }

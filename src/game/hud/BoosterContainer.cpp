@@ -6,7 +6,7 @@
 #include <fmt/core.h>
 
 #include "game/analytics/AnalyticsController.h"
-#include "game/analytics/track/Booster.h"
+#include "game/analytics/ConvertTotName.h"
 #include "game/analytics/track/Category.h"
 #include "game/analytics/track/Result.h"
 #include "game/analytics/track/SinkType.h"
@@ -26,23 +26,9 @@ using engine::BoosterType;
 
 namespace {
 
-using Booster = Track::booster;
-constexpr std::array<std::string_view, 8> kAnalyticsNames{
-    Booster::BOOSTER_MINE_HARDER,   Booster::BOOSTER_SWORDMAN_RAGE, Booster::BOOSTER_HEALER,
-    Booster::BOOSTER_RAIN_ARROW,    Booster::BOOSTER_SPEAR_MADNESS, Booster::BOOSTER_GOLDEN_SPEAR,
-    Booster::BOOSTER_STATUE_TURRET, Booster::BOOSTER_GRIFFON};
-
 void PlayTap() { ServiceLocator::Resolve<AudioManager>().PlaySound(Audio::Tap, nullptr); }
 
 }  // namespace
-
-std::string_view BoosterContainer::AnalyticsName(BoosterType type) {
-    const auto i = static_cast<std::size_t>(type);
-    if (i >= kAnalyticsNames.size()) {
-        throw std::invalid_argument(fmt::format("booster kind {} has no analytics name", static_cast<int>(type)));
-    }
-    return kAnalyticsNames[i];
-}
 
 void BoosterContainer::Start() {
     boosterStoreManager_ = &ServiceLocator::Resolve<BoosterStoreManager>();
@@ -61,14 +47,14 @@ void BoosterContainer::Start() {
 }
 
 void BoosterContainer::OnButtonClicked(std::int32_t index) {
-    if (index < 0 || index >= static_cast<std::int32_t>(kAnalyticsNames.size()) || !boosterStoreManager_) return;
+    if (index < 0 || index >= static_cast<std::int32_t>(engine::kBoosterTypeCount) || !boosterStoreManager_) return;
     const auto type = static_cast<BoosterType>(index);
     if (boosterStoreManager_->GetBoosterValue(type) < 1) return;
     boosterStoreManager_->TakeBooster(type);
     UpdateBoosterValue();
     if (onBoosterCallback_) onBoosterCallback_(type);
     AnalyticsController::GetInstance().TrackEventBooster(Track::Category::SCENE_PLAYING, Track::Result::booster::BOOSTER_USED,
-                                                         Track::sinktype::SINK_BOOSTER, "", AnalyticsName(type), 1);
+                                                         Track::sinktype::SINK_BOOSTER, "", ConvertTotName::ConvertToBoosterName(type), 1);
 }
 
 void BoosterContainer::UpdateBoosterValue() {

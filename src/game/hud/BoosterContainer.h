@@ -29,9 +29,6 @@ public:
 
     using BoosterCallback = std::function<void(engine::BoosterType)>;
 
-    // Booster kinds by the names analytics reports them under.
-    static std::string_view AnalyticsName(engine::BoosterType type);
-
     void Start() override;
 
     bool IsOpen() const { return isOpen_; }

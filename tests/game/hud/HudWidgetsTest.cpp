@@ -174,7 +174,6 @@ TEST_F(BoosterPanelTest, ButtonsFireOwnedBoostersOnlyAndShowTheCountsLeft) {
     EXPECT_EQ(Button(BoosterType::RainArrow).boosterText->text(), "1");
 
     panel->UpdateProcess(BoosterType::RainArrow, 0.5f);
-    EXPECT_EQ(game::BoosterContainer::AnalyticsName(BoosterType::RainArrow), "booster_rain_arrow");
 }
 
 TEST_F(BoosterPanelTest, ThePanelStartsClosedOpensAndClosesInHalfASecond) {
