@@ -22,7 +22,8 @@ struct PlayedSound {
     friend bool operator==(const PlayedSound&, const PlayedSound&) = default;
 };
 
-// Remembers every sound effect, loop and music change asked for; plays nothing.
+// Remembers every sound effect, loop and music change asked for, and the player's two switches;
+// plays nothing.
 class RecordingAudioManager final : public game::AudioManager {
 public:
     struct Loop {
@@ -32,10 +33,10 @@ public:
     };
 
     platform::Task<bool> Initialize() override { return platform::Task<bool>::FromResult(true); }
-    bool MusicEnabled() const override { return true; }
-    void SetMusicEnabled(bool) override {}
-    bool SoundEnabled() const override { return true; }
-    void SetSoundEnabled(bool) override {}
+    bool MusicEnabled() const override { return musicOn; }
+    void SetMusicEnabled(bool enabled) override { musicOn = enabled; }
+    bool SoundEnabled() const override { return soundOn; }
+    void SetSoundEnabled(bool enabled) override { soundOn = enabled; }
     void PlayMusic(game::Audio audio) override { music.push_back(audio); }
     void StopMusic() override {}
     void ChangeMusic(game::Audio audio) override { music.push_back(audio); }
@@ -64,6 +65,8 @@ public:
     std::vector<Loop> loops;
     std::vector<std::int32_t> stoppedLoops;
     std::int32_t nextLoopId = 3;
+    bool musicOn = true;
+    bool soundOn = true;
 };
 
 }  // namespace testsupport

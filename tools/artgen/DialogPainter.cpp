@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include <fmt/core.h>
@@ -16,13 +17,19 @@
 namespace artgen {
 namespace {
 
-enum class Look { Panel, Button, Spinner, Toggle, Star, BoosterBackground, UpgradePortrait, None };
+enum class Look { Panel, Paper, ScrollRoll, Button, Spinner, Toggle, Star, BoosterBackground, UpgradePortrait, None };
 
 struct ButtonState {
-    std::string_view name;
     Rgb face;
     // Pressed buttons sit lower, with no shadow under them.
     bool sunk = false;
+};
+
+// A button's colour by what it does: OK and go on green, leave red, start again blue, a
+// reward gold.
+struct ButtonFamily {
+    std::string_view name;
+    Rgb face;
 };
 
 constexpr Rgb kOutline{0.16, 0.1, 0.05};
@@ -34,18 +41,25 @@ constexpr Rgb kGreen{0.3, 0.66, 0.25};
 constexpr int kBoosterLevels[] = {1, 3, 4, 10};
 constexpr const char* kUpgradeKinds[] = {"Statue", "Miner", "Sword", "Archer", "Spear", "Wizard", "Giant"};
 
-const ButtonState kButtons[] = {
+const ButtonFamily kButtonFamilies[] = {
     {"ButtonOk", kGreen},
-    {"ButtonOkHovered", kGreen.Lighter(0.2)},
-    {"ButtonOkPressed", kGreen.Darker(0.2), true},
-    {"ButtonOkDisabled", {0.5, 0.5, 0.48}},
+    {"ButtonRed", {0.78, 0.24, 0.17}},
+    {"ButtonBlue", {0.24, 0.46, 0.78}},
+    {"ButtonGold", kGold.Darker(0.08)},
 };
 
-const ButtonState* ButtonOf(const PicturePath& p) {
-    for (const ButtonState& state : kButtons) {
-        if (p.name == state.name) return &state;
+// "<family>", "<family>Hovered", "<family>Pressed" or "<family>Disabled".
+std::optional<ButtonState> ButtonOf(const PicturePath& p) {
+    if (!p.kind.empty()) return std::nullopt;
+    for (const ButtonFamily& family : kButtonFamilies) {
+        if (!p.name.starts_with(family.name)) continue;
+        const std::string_view state = std::string_view(p.name).substr(family.name.size());
+        if (state.empty()) return ButtonState{family.face};
+        if (state == "Hovered") return ButtonState{family.face.Lighter(0.2)};
+        if (state == "Pressed") return ButtonState{family.face.Darker(0.2), true};
+        if (state == "Disabled") return ButtonState{{0.5, 0.5, 0.48}};
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 // The pause dialog's switches: "Music1" on, "Music0" off.
@@ -84,6 +98,8 @@ Look Which(const PicturePath& p) {
     if (IsToggle(p)) return Look::Toggle;
     if (p.name == "Star1" || p.name == "Star0") return Look::Star;
     if (p.name == "Panel") return Look::Panel;
+    if (p.name == "Paper") return Look::Paper;
+    if (p.name == "ScrollRoll") return Look::ScrollRoll;
     if (p.name == "Spinner") return Look::Spinner;
     if (ButtonOf(p)) return Look::Button;
     return Look::None;
@@ -102,6 +118,37 @@ void DrawPanel(Canvas& c) {
     for (const auto& [x, y] : {std::pair{9.0, 9.0}, {w - 9, 9.0}, {9.0, h - 9}, {w - 9, h - 9}}) {
         c.Circle(x, y, 5);
         c.FillOutlined(kGold, kOutline, 1.0);
+    }
+}
+
+// The begin dialog's unrolled sheet: light parchment with a darker, ragged-looking rim; sliced,
+// so it can be any width it is unrolled to.
+void DrawPaper(Canvas& c) {
+    const double w = c.width(), h = c.height();
+    c.RoundRect(3, 3, w - 6, h - 6, 6);
+    c.FillOutlined(kParchment.Darker(0.18), kOutline, 2.0);
+    c.RoundRect(10, 10, w - 20, h - 20, 4);
+    c.Fill(kParchment);
+    for (const double y : {h * 0.3, h * 0.5, h * 0.7}) {
+        c.RoundRect(18, y, w - 36, 2, 1);
+        c.Fill(kParchment.Darker(0.1), 0.6);
+    }
+}
+
+// A roller of the scroll, held at each side of the paper: a wooden rod, rounded by a lighter
+// stripe, with a gold knob at each end.
+void DrawScrollRoll(Canvas& c) {
+    const double w = c.width(), h = c.height();
+    const double knob = w * 0.42;
+    c.RoundRect(w * 0.18, knob, w * 0.64, h - 2 * knob, w * 0.2);
+    c.FillOutlined(kWood, kOutline, 2.5);
+    c.RoundRect(w * 0.3, knob + 4, w * 0.12, h - 2 * knob - 8, w * 0.06);
+    c.Fill(kWood.Lighter(0.3), 0.8);
+    for (const double y : {knob, h - knob}) {
+        c.Circle(w / 2, y, knob - 2);
+        c.FillOutlined(kGold, kOutline, 2.0);
+        c.Circle(w / 2 - knob * 0.3, y - knob * 0.3, knob * 0.25);
+        c.Fill(kGold.Lighter(0.5), 0.8);
     }
 }
 
@@ -219,7 +266,8 @@ void DrawBoosterBackground(Canvas& c, int level) {
 }
 
 constexpr const char* kUnknown =
-    "no dialog picture of this name (Panel, Spinner, ButtonOk[Hovered|Pressed|Disabled], Music0/1, Sound0/1, "
+    "no dialog picture of this name (Panel, Paper, ScrollRoll, Spinner, "
+    "Button<Ok|Red|Blue|Gold>[Hovered|Pressed|Disabled], Music0/1, Sound0/1, "
     "Star0/1, Booster/booster_bg_level<1|3|4|10>, Upgrade/<Kind>_<Level0-3|Up0-3>)";
 
 }  // namespace
@@ -229,6 +277,8 @@ bool DialogPainter::Knows(const PicturePath& picture) { return Which(picture) !=
 DialogPainter::Size DialogPainter::CanvasSize(const PicturePath& picture) {
     switch (Which(picture)) {
         case Look::Panel: return {96, 96};
+        case Look::Paper: return {96, 96};
+        case Look::ScrollRoll: return {48, 320};
         case Look::Button: return {180, 64};
         case Look::Spinner: return {120, 120};
         case Look::Toggle: return {96, 96};
@@ -243,6 +293,8 @@ DialogPainter::Size DialogPainter::CanvasSize(const PicturePath& picture) {
 void DialogPainter::Draw(Canvas& canvas, const PicturePath& picture) {
     switch (Which(picture)) {
         case Look::Panel: return DrawPanel(canvas);
+        case Look::Paper: return DrawPaper(canvas);
+        case Look::ScrollRoll: return DrawScrollRoll(canvas);
         case Look::Button: return DrawButton(canvas, *ButtonOf(picture));
         case Look::Spinner: return DrawSpinner(canvas);
         case Look::Toggle: return DrawToggle(canvas, picture);

@@ -5,8 +5,9 @@
 
 namespace artgen {
 
-// The dialogs' pictures (Textures/Dialog/<name>): the wooden panel, the OK button in its four
-// looks, the waiting spinner, the pause dialog's music and sound switches on and off, the rating
+// The dialogs' pictures (Textures/Dialog/<name>): the wooden panel, the begin dialog's paper
+// and its two rollers, the buttons (green OK, red, blue and gold) in their four looks, the
+// waiting spinner, the pause dialog's music and sound switches on and off, the rating
 // stars lit and unlit, the booster shop's backdrops by level and the upgrade dialog's figures of
 // the statue and the six kinds in their four tiers; in the battle's flat style with dark outlines.
 class DialogPainter final {

@@ -3,11 +3,21 @@
 #include <string>
 
 #include "game/dialogs/DialogBase.h"
+#include "game/dialogs/DialogBeginGame.h"
+#include "game/dialogs/DialogDefeated.h"
+#include "game/dialogs/DialogDefeated_EndTime.h"
 #include "game/dialogs/DialogNotEnough.h"
+#include "game/dialogs/DialogPause.h"
+#include "game/dialogs/DialogReinforcements.h"
+#include "game/dialogs/DialogVictory.h"
 #include "game/dialogs/DialogWaiting.h"
+#include "game/monetisation/AdComponents.h"
+#include "game/monetisation/ShowVideoAd.h"
 #include "platform/core/Transform.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIHandlers.h"
 
@@ -23,13 +33,53 @@ auto RegisterDialog(const std::string& name) {
 }  // namespace
 
 void RegisterDialogComponents() {
+    // The battle's dialogs carry the video-ad component.
+    RegisterAdComponents();
+
     RegisterDialog<DialogNotEnough>("DialogNotEnough").Field("Description", &DialogNotEnough::Description);
     RegisterDialog<DialogWaiting>("DialogWaiting").Field("waitingRun", &DialogWaiting::waitingRun);
+    RegisterDialog<DialogBeginGame>("DialogBeginGame")
+        .Field("title", &DialogBeginGame::title)
+        .Field("description", &DialogBeginGame::description)
+        .Field("paper", &DialogBeginGame::paper)
+        .Field("leftHand", &DialogBeginGame::leftHand)
+        .Field("rightHand", &DialogBeginGame::rightHand);
+    RegisterDialog<DialogVictory>("DialogVictory")
+        .Field("dialog", &DialogVictory::dialog)
+        .Field("CoinsText", &DialogVictory::CoinsText)
+        .Field("AdsText", &DialogVictory::AdsText)
+        .Field("noVideoText", &DialogVictory::noVideoText)
+        .Field("videoAds", &DialogVictory::videoAds);
+    RegisterDialog<DialogDefeated>("DialogDefeated").Field("dialog", &DialogDefeated::dialog);
+    RegisterDialog<DialogDefeated_EndTime>("DialogDefeated_EndTime");
+    RegisterDialog<DialogPause>("DialogPause")
+        .Field("dialog", &DialogPause::dialog)
+        .Field("pauseText", &DialogPause::pauseText)
+        .Field("MusicImage", &DialogPause::MusicImage)
+        .Field("SoundImage", &DialogPause::SoundImage)
+        .Field("videoAds", &DialogPause::videoAds);
+    RegisterDialog<DialogReinforcements>("DialogReinforcements");
 
     auto& handlers = platform::UIHandlers::Instance();
     handlers.Register<DialogNotEnough>("DialogNotEnough")
         .Handler("OnOkButtonClicked", &DialogNotEnough::OnOkButtonClicked)
         .Handler("OnClickOutSide", &DialogNotEnough::OnClickOutSide);
+    handlers.Register<DialogBeginGame>("DialogBeginGame").Handler("OnClickOutSide", &DialogBeginGame::OnClickOutSide);
+    handlers.Register<DialogVictory>("DialogVictory")
+        .Handler("OnNextLevelClicked", &DialogVictory::OnNextLevelClicked)
+        .Handler("OnAdsButtonClicked", &DialogVictory::OnAdsButtonClicked);
+    handlers.Register<DialogDefeated>("DialogDefeated")
+        .Handler("OnRetryButtonClicked", &DialogDefeated::OnRetryButtonClicked)
+        .Handler("OnAdsButtonClicked", &DialogDefeated::OnAdsButtonClicked);
+    handlers.Register<DialogDefeated_EndTime>("DialogDefeated_EndTime")
+        .Handler("OnRetryButtonClicked", &DialogDefeated_EndTime::OnRetryButtonClicked);
+    handlers.Register<DialogPause>("DialogPause")
+        .Handler("OnResumeButtonClicked", &DialogPause::OnResumeButtonClicked)
+        .Handler("OnRestartButtonClicked", &DialogPause::OnRestartButtonClicked)
+        .Handler("OnQuitButtonClicked", &DialogPause::OnQuitButtonClicked)
+        .Handler("OnMusicButtonClicked", &DialogPause::OnMusicButtonClicked)
+        .Handler("OnSoundButtonClicked", &DialogPause::OnSoundButtonClicked)
+        .Handler("OnClickOutSide", &DialogPause::OnClickOutSide);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@ struct DialogTemplates final {
     static constexpr std::string_view BeginGame = "Prefabs/Dialog/DialogBeginGame";
     static constexpr std::string_view Victory = "Prefabs/Dialog/DialogVictory";
     static constexpr std::string_view Defeated = "Prefabs/Dialog/DialogDefeated";
+    static constexpr std::string_view DefeatedEndTime = "Prefabs/Dialog/DialogDefeated_EndTime";
     static constexpr std::string_view Pause = "Prefabs/Dialog/DialogPause";
     static constexpr std::string_view Reinforcements = "Prefabs/Dialog/DialogReinforcements";
     static constexpr std::string_view NotEnough = "Prefabs/Dialog/DialogNotEnough";

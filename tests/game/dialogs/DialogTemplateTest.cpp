@@ -1,14 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "game/dialogs/DialogBeginGame.h"
+#include "game/dialogs/DialogDefeated.h"
+#include "game/dialogs/DialogDefeated_EndTime.h"
 #include "game/dialogs/DialogNotEnough.h"
+#include "game/dialogs/DialogPause.h"
+#include "game/dialogs/DialogReinforcements.h"
 #include "game/dialogs/DialogTestSupport.h"
+#include "game/dialogs/DialogTemplates.h"
+#include "game/dialogs/DialogVictory.h"
+#include "platform/core/Time.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 
 namespace {
 
-using DialogTemplateTest = dialogtest::DialogTest;
+using DialogTemplateTest = dialogtest::BattleDialogTest;
 using game::DialogNotEnough;
 
 TEST_F(DialogTemplateTest, EveryNoticeTheGameGivesFitsTheNotice) {
@@ -17,6 +28,80 @@ TEST_F(DialogTemplateTest, EveryNoticeTheGameGivesFitsTheNotice) {
         notice.SetDiscription(text);
         EXPECT_TRUE(notice.Description->FitsRect()) << text;
     }
+}
+
+template <class T>
+void ExpectCreated() {
+    T& dialog = T::Create();
+    EXPECT_NE(dialog.gameObject().template GetComponent<platform::CanvasGroup>(), nullptr) << T::kTemplate;
+}
+
+TEST_F(DialogTemplateTest, EveryBattleDialogIsMadeFromItsTemplateAndEveryButtonReachesItsHandler) {
+    ExpectCreated<game::DialogBeginGame>();
+    ExpectCreated<game::DialogVictory>();
+    ExpectCreated<game::DialogDefeated>();
+    ExpectCreated<game::DialogDefeated_EndTime>();
+    ExpectCreated<game::DialogPause>();
+    ExpectCreated<game::DialogReinforcements>();
+
+    using Templates = game::DialogTemplates;
+    struct Case {
+        std::string_view path;
+        std::vector<std::string> handlers;
+    };
+    const std::vector<Case> cases{
+        {Templates::BeginGame, {"OnClickOutSide"}},
+        {Templates::Victory, {"OnAdsButtonClicked", "OnNextLevelClicked"}},
+        {Templates::Defeated, {"OnRetryButtonClicked"}},
+        {Templates::DefeatedEndTime, {"OnRetryButtonClicked"}},
+        {Templates::Pause,
+         {"OnClickOutSide", "OnResumeButtonClicked", "OnRestartButtonClicked", "OnQuitButtonClicked",
+          "OnMusicButtonClicked", "OnSoundButtonClicked"}},
+        {Templates::Reinforcements, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> handlers;
+        for (const auto& binding : platform::UIHandlers::Instance().Bindings(engine.resources(), c.path)) {
+            EXPECT_TRUE(binding.resolved) << c.path << ": " << binding.buttonPath << " -> " << binding.handler;
+            handlers.push_back(binding.handler);
+        }
+        EXPECT_EQ(handlers, c.handlers) << c.path;
+    }
+}
+
+TEST_F(DialogTemplateTest, EveryTextTheBattleDialogsWriteFitsItsPlace) {
+    game::DialogBeginGame& begin = game::DialogBeginGame::Create();
+    begin.SetTitle("Your Mission:");
+    EXPECT_TRUE(begin.title->FitsRect());
+    for (const char* text : {"Destroy enemy's Wonder", "Survive the enemy\n attack waves",
+                             "Destroy the enemy's Wonder\nand the Boss",
+                             "Destroy the enemy's Wonder\nbefore time run out!"}) {
+        begin.SetDescription(text);
+        EXPECT_TRUE(begin.description->FitsRect()) << text;
+    }
+
+    game::DialogVictory& victory = game::DialogVictory::Create();
+    victory.UpdateInfo(999999);
+    EXPECT_TRUE(victory.CoinsText->FitsRect()) << victory.CoinsText->text();
+    EXPECT_TRUE(victory.AdsText->FitsRect()) << victory.AdsText->text();
+    for (const std::string_view text : {game::DialogVictory::kNoVideoText, game::DialogVictory::kNotWatchedText}) {
+        victory.noVideoText->SetText(std::string(text));
+        EXPECT_TRUE(victory.noVideoText->FitsRect()) << text;
+    }
+
+    level->FinishLevel(119);
+    game::DialogPause& pause = game::DialogPause::Create();
+    Step(1);
+    EXPECT_EQ(pause.pauseText->text(), "LEVEL 120");
+    EXPECT_TRUE(pause.pauseText->FitsRect());
+}
+
+TEST_F(DialogTemplateTest, TheReinforcementsNoticeLetsTapsThroughToTheBattle) {
+    game::DialogReinforcements& notice = game::DialogReinforcements::Create();
+    notice.Show(*canvas, false);
+    Step(kFadeFrames);
+    EXPECT_FALSE(platform::CanvasGroup::AllowsRaycasts(notice.transform().Find("Panel")->gameObject()));
+    EXPECT_EQ(platform::Time::timeScale(), 1.0f);
 }
 
 }  // namespace
