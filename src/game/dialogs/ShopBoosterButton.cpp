@@ -1,0 +1,43 @@
+#include "game/dialogs/ShopBoosterButton.h"
+
+#include "services/Audio.h"
+#include "services/AudioManager.h"
+#include "services/ServiceLocator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/NumberFormat.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+void ShopBoosterButton::Start() {
+    platform::RectTransform* turning = ball.Get();
+    if (!turning) return;
+    turn_ = platform::Engine::Current()
+                .tweens()
+                .RotateLocal(turning->transform(), {0.0f, 0.0f, 360.0f}, kTurnSeconds)
+                .SetRelative()
+                .SetEase(platform::Ease::Linear)
+                .SetLoops(-1, platform::LoopType::Restart);
+}
+
+void ShopBoosterButton::SetValue(std::int32_t value) {
+    if (platform::Text* text = ValueText.Get()) text->SetText(std::to_string(value));
+}
+
+void ShopBoosterButton::SetCost(std::int32_t cost) {
+    if (platform::Text* text = CostText.Get()) text->SetText(platform::NumberFormat::N0(cost));
+}
+
+void ShopBoosterButton::OnButtonClicked() {
+    ServiceLocator::Resolve<AudioManager>().PlaySound(Audio::Tap, nullptr);
+    if (!clickCallback_) return;
+    static const std::string kNone;
+    const platform::Image* picture = icon.Get();
+    clickCallback_(boosterType, picture ? picture->sprite() : kNone);
+}
+
+}  // namespace game
