@@ -5,17 +5,13 @@
 #include "game/startup/Launcher.h"
 #include "game/startup/ServiceStartUp.h"
 #include "game/startup/StartUpComponents.h"
+#include "services/AudioManager.h"
 #include "services/DefaultLevelStoreManager.h"
 #include "services/LocalDataStorage.h"
 #include "services/ScratchDataStorage.h"
 #include "services/ServiceLocator.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/SceneManager.h"
-
-GameScenes::Battle::Battle(platform::Engine& engine, bool withStage)
-    : session(engine), bot(session, game::PlayerBot::Autopilot::Balanced) {
-    if (withStage) stage.emplace(session, game::BattleStage::Options{.followFrontLine = true});
-}
 
 GameScenes::GameScenes(platform::Engine& engine, Options options) : engine_(engine), options_(options) {
     game::RegisterStartUpComponents();
@@ -28,13 +24,35 @@ GameScenes::GameScenes(platform::Engine& engine, Options options) : engine_(engi
     game::ServiceStartUp::Configure(std::move(startUp));
     auto& scenes = engine_.scenes();
     scenes.RegisterScene(game::Launcher::kSceneName, [this] { BuildLauncher(); });
-    scenes.RegisterScene("LevelScene", [this] { BuildBattle(); });
+    scenes.RegisterScene(game::LevelScene::kSceneName, [this] { BuildBattle(); });
     scenes.LoadScene(game::Launcher::kSceneName);
 }
 
 GameScenes::~GameScenes() {
     battle_.reset();
+    retired_.clear();
     game::ServiceStartUp::Reset();
+}
+
+void GameScenes::Frame(float delta) {
+    if (battle_) {
+        battle_->Frame(delta);
+    } else {
+        engine_.Frame(delta);
+    }
+    retired_.clear();
+}
+
+void GameScenes::OnFocusChanged(bool focused) {
+    // Before start-up has made the audio service there is no music to pause.
+    if (!battle_) return;
+    auto& audio = game::ServiceLocator::Resolve<game::AudioManager>();
+    if (focused) {
+        audio.ResumeMusic();
+        return;
+    }
+    audio.PauseMusic();
+    if (battle_) battle_->OnFocusLost();
 }
 
 void GameScenes::BuildLauncher() {
@@ -44,7 +62,8 @@ void GameScenes::BuildLauncher() {
 }
 
 void GameScenes::BuildBattle() {
-    battle_.reset();
+    // A restart loads the scene from inside the old battle's frame, which is still running.
+    if (battle_) retired_.push_back(std::move(battle_));
     try {
         if (options_.level) {
             auto* store = dynamic_cast<game::DefaultLevelStoreManager*>(
@@ -52,7 +71,9 @@ void GameScenes::BuildBattle() {
             if (!store) throw std::runtime_error("the level store cannot be told which level to play");
             store->SetLastLevel(*options_.level);
         }
-        battle_ = std::make_unique<Battle>(engine_, options_.stage);
+        battle_ = std::make_unique<game::LevelScene>(
+            engine_, game::LevelScene::Options{
+                         .autopilot = options_.autopilot, .debugControls = options_.debugControls, .stage = options_.stage});
     } catch (...) {
         battleError_ = std::current_exception();
         throw;

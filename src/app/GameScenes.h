@@ -6,8 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "game/battle/BattleSession.h"
-#include "game/battle/BattleStage.h"
+#include <vector>
+
+#include "game/battle/LevelScene.h"
 #include "game/battle/PlayerBot.h"
 #include "platform/core/Ref.h"
 
@@ -20,22 +21,19 @@ class Launcher;
 }
 
 // The game's scenes as the program plays them: the launch screen, which runs start-up, then the
-// battle the autopilot plays. The battle is built when its scene loads and lives until the next
-// scene load or until this is gone.
+// battle scene, which a person plays or an autopilot leads. The battle scene is built when its
+// scene loads and lives until the next scene load or until this is gone.
 class GameScenes final {
 public:
     struct Options {
         // A level picked on the command line; the battle's writes stay off the saved progress.
         std::optional<std::int32_t> level;
-        // The watched battle has a camera, backgrounds and the overlay; a headless one needs none.
+        // A battle on screen has a camera, backgrounds and the widgets; a headless one needs none.
         bool stage = true;
-    };
-
-    struct Battle {
-        Battle(platform::Engine& engine, bool withStage);
-        game::BattleSession session;
-        std::optional<game::BattleStage> stage;
-        game::PlayerBot bot;
+        // Leads the player's side and makes the battle one to watch; empty for a person.
+        std::optional<game::PlayerBot::Autopilot> autopilot;
+        // The enemy side's test controls on the keyboard.
+        bool debugControls = false;
     };
 
     GameScenes(platform::Engine& engine, Options options);
@@ -44,7 +42,11 @@ public:
     GameScenes& operator=(const GameScenes&) = delete;
 
     // Null until the battle scene has loaded.
-    Battle* battle() const { return battle_.get(); }
+    game::LevelScene* battle() const { return battle_.get(); }
+    // One frame of the current scene.
+    void Frame(float delta);
+    // The window gained or lost the player's attention.
+    void OnFocusChanged(bool focused);
     // Why start-up failed, once it has; empty before.
     std::string launchFailure() const;
     // The player pressed Quit on the failure screen.
@@ -59,7 +61,9 @@ private:
     platform::Engine& engine_;
     Options options_;
     platform::Ref<game::Launcher> launcher_{};
-    std::unique_ptr<Battle> battle_;
+    std::unique_ptr<game::LevelScene> battle_;
+    // Battle scenes replaced during a frame, kept until that frame has returned.
+    std::vector<std::unique_ptr<game::LevelScene>> retired_;
     std::exception_ptr battleError_;
     bool quitRequested_ = false;
 };

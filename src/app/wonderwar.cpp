@@ -79,7 +79,15 @@ struct Settings {
     std::string record;
     std::string screenshotDir = "screenshots";
     std::string dataDir;
+    // Leads the player's side: the battle is watched, and the game ends a few seconds after it.
+    std::optional<PlayerBot::Autopilot> autopilot;
+    bool debugControls = false;
 };
+
+GameScenes::Options ScenesFor(const Settings& settings, bool stage) {
+    return GameScenes::Options{
+        .level = settings.level, .stage = stage, .autopilot = settings.autopilot, .debugControls = settings.debugControls};
+}
 
 std::uint32_t SeedOf(const Settings& settings) {
     if (settings.seed) return *settings.seed;
@@ -97,27 +105,26 @@ void QuitOnEscape(platform::SdlInput& input) {
     });
 }
 
-// The battle scene's battle a frame at a time, however the frames are paced: the balanced
-// autopilot leads the player's side, and a few seconds after the result the game is over.
+// A watched battle a frame at a time, however the frames are paced: the autopilot leads the
+// player's side, and a few seconds after the result the game is over.
 class BattleFlow final {
 public:
-    BattleFlow(GameScenes::Battle& battle, std::uint32_t seed) : battle_(battle) {
-        platform::Log::Debug().info("battle: level {} ({}), seed {}", battle_.session.Level(),
-                                    engine::ToString(battle_.session.Mode()), seed);
+    BattleFlow(game::LevelScene& battle, std::uint32_t seed) : battle_(battle) {
+        platform::Log::Debug().info("battle: level {} ({}), seed {}", battle_.Session().Level(),
+                                    engine::ToString(battle_.Session().Mode()), seed);
     }
     BattleFlow(const BattleFlow&) = delete;
     BattleFlow& operator=(const BattleFlow&) = delete;
 
     // One frame of `delta` seconds; false once the game is over.
-    bool Advance(platform::Engine& engine, float delta) {
-        BattleSession& session = battle_.session;
+    bool Advance(float delta) {
+        const BattleSession& session = battle_.Session();
         if (session.Finished()) {
-            engine.Frame(delta);
+            battle_.Frame(delta);
             resultShown_ += delta;
             return resultShown_ < kResultSeconds;
         }
-        session.Step(delta);
-        battle_.bot.Update();
+        battle_.Frame(delta);
         if (session.Finished()) {
             // The field stands still under the result; the camera can still be panned.
             platform::Time::SetTimeScale(0.0f);
@@ -129,16 +136,14 @@ public:
         return true;
     }
 
-    std::int32_t Level() const { return battle_.session.Level(); }
-
     // Says so when the player leaves before the end.
     void Leave() const {
-        const BattleSession& session = battle_.session;
+        const BattleSession& session = battle_.Session();
         if (!session.Finished()) fmt::print("Level {}: left after {:.0f} s of battle\n", session.Level(), session.BattleTime());
     }
 
 private:
-    GameScenes::Battle& battle_;
+    game::LevelScene& battle_;
     double resultShown_ = 0.0;
 };
 
@@ -168,15 +173,20 @@ bool Launch(platform::Engine& engine, GameScenes& scenes, const std::function<st
     return true;
 }
 
-// The launch screen, then the battle, one frame each time `nextFrame` gives one, until the game
-// is over or `nextFrame` gives none.
+// The launch screen, then the battle scenes, one frame each time `nextFrame` gives one, until
+// the game is over or `nextFrame` gives none. A person plays on from battle to battle; a
+// watched battle ends the game a few seconds after its result.
 void PlayScenes(platform::Engine& engine, GameScenes& scenes, std::uint32_t seed,
                 const std::function<std::optional<float>()>& nextFrame) {
     if (!Launch(engine, scenes, nextFrame)) return;
+    if (!scenes.battle()->Watched()) {
+        while (const std::optional<float> delta = nextFrame()) scenes.Frame(*delta);
+        return;
+    }
     BattleFlow flow(*scenes.battle(), seed);
     for (;;) {
         const std::optional<float> delta = nextFrame();
-        if (!delta || !flow.Advance(engine, *delta)) break;
+        if (!delta || !flow.Advance(*delta)) break;
     }
     flow.Leave();
 }
@@ -208,7 +218,8 @@ int PlayWindowed(platform::SdlWindow& window, const Settings& settings, platform
     platform::Random::InitState(seed);
     int status = 0;
     {
-        GameScenes scenes(engine, GameScenes::Options{.level = settings.level});
+        GameScenes scenes(engine, ScenesFor(settings, true));
+        input.SetOnFocusChanged([&scenes](bool focused) { scenes.OnFocusChanged(focused); });
         // A recorded session steps at the offscreen frame, so that the record plays it again exactly.
         const double period = recorder ? std::max<double>(FramePeriod(window), kOffscreenFrame) : FramePeriod(window);
         Clock::time_point last = Clock::now();
@@ -260,7 +271,7 @@ int PlayOffscreen(const Settings& settings) {
     platform::Random::InitState(seed);
     int status = 0;
     {
-        GameScenes scenes(engine, GameScenes::Options{.level = settings.level});
+        GameScenes scenes(engine, ScenesFor(settings, true));
         std::optional<platform::InputScriptPlayer> player;
         if (script) {
             player.emplace(std::move(*script),
@@ -297,7 +308,10 @@ int PlayHeadless(const Settings& settings) {
     const std::uint32_t seed = SeedOf(settings);
     platform::Random::InitState(seed);
     {
-        GameScenes scenes(engine, GameScenes::Options{.level = settings.level, .stage = false});
+        // Nobody is at the controls of a headless battle: an autopilot always leads it.
+        Settings watched = settings;
+        if (!watched.autopilot) watched.autopilot = PlayerBot::Autopilot::Balanced;
+        GameScenes scenes(engine, ScenesFor(watched, false));
         // Without a screen nobody can press Quit: a start-up that failed ends the run at once.
         if (!Launch(engine, scenes, [&]() -> std::optional<float> {
                 if (!scenes.launchFailure().empty()) return std::nullopt;
@@ -305,14 +319,14 @@ int PlayHeadless(const Settings& settings) {
             })) {
             return CommandLine::kFailed;
         }
-        BattleSession& session = scenes.battle()->session;
-        PlayerBot& bot = scenes.battle()->bot;
+        game::LevelScene& battle = *scenes.battle();
+        const BattleSession& session = battle.Session();
+        PlayerBot& bot = *battle.Bot();
         const Clock::time_point started = Clock::now();
         const auto maxFrames = static_cast<std::int64_t>(std::ceil(kHeadlessMaxSeconds / kHeadlessFrame - 1e-6));
         const auto progressFrames = static_cast<std::int64_t>(std::llround(kHeadlessProgressEvery / kHeadlessFrame));
         while (!session.Finished() && session.Frames() < maxFrames) {
-            session.Step(kHeadlessFrame);
-            bot.Update();
+            battle.Frame(kHeadlessFrame);
             if (session.Frames() % progressFrames == 0) CommandLine::ErrorLine(game::BattleReport::ProgressLine(session));
         }
         const double wall = std::chrono::duration<double>(Clock::now() - started).count();
@@ -410,10 +424,12 @@ int Play(const Settings& settings, const CommandLine& cli) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{fmt::format("Wonder War {}: a side-view army battle game. Opens a window and plays a battle of the "
-                             "player's current level, the player's side led by the balanced autopilot; drag, the "
-                             "arrow keys or the wheel pan the view, F11 toggles fullscreen, Esc quits. Without a "
-                             "display the battle is played headless with its progress on standard error.",
+    CLI::App app{fmt::format("Wonder War {}: a side-view army battle game. Opens a window with the battle of the "
+                             "player's current level: buy units with the buttons or 1-6 (Shift cancels one), command "
+                             "the army with Q/W/E, open the boosters with B and fire them with F1-F8, pause with P or "
+                             "Esc; drag, the arrow keys or the wheel pan the view, F11 toggles fullscreen. Without a "
+                             "display the battle is played headless by the balanced autopilot, with its progress on "
+                             "standard error.",
                              platform::Application::version())};
     CommandLine cli(app, "wonderwar");
     bool checkAssets = false;
@@ -440,7 +456,7 @@ int main(int argc, char** argv) {
                    "in --screenshot-dir), expect-scene NAME, expect-text TEXT (some visible text contains it), quit; "
                    "# starts a comment line. A failed expectation, an element that is not there or a line that is "
                    "no command ends the run with status 3 and a message naming the line; without quit the game "
-                   "plays on to its own end")
+                   "keeps running (a watched battle ends on its own after its result)")
         ->check(CLI::ExistingFile)
         ->needs(offscreen);
     app.add_option("--screenshot-dir", settings.screenshotDir, "Folder for the script's screenshots, made when missing")
@@ -454,12 +470,20 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", settings.dataDir,
                    "Folder of the player's saved progress, made when missing (default: the player's own; with "
                    "--offscreen a fresh temporary folder, removed at the end)");
+    std::string autopilot;
+    app.add_option("--autopilot", autopilot,
+                   "Let an autopilot lead the player's side and watch the battle: the camera follows the front, "
+                   "nothing is saved, and the game ends a few seconds after the result")
+        ->check(CLI::IsMember({"idle", "balanced", "rush", "turtle"}));
+    app.add_flag("--debug-controls", settings.debugControls,
+                 "Test controls for the enemy side: Ctrl+1-6 buy its units, Ctrl+Q/W/E command it");
     std::string ads;
     app.add_option("--ads", ads,
                    "Test setting for video ads, which the desktop otherwise never has: grant (every video is "
                    "watched to its end) or decline (every video fails), one frame after it is shown")
         ->check(CLI::IsMember({"grant", "decline"}));
     if (const std::optional<int> done = cli.Parse(argc, argv)) return *done;
+    if (!autopilot.empty()) settings.autopilot = PlayerBot::ParseAutopilot(autopilot);
     if (const auto outcome = game::OfflineAdService::ParseOutcome(ads)) {
         game::AdNetwork::Use(std::make_shared<game::OfflineAdService>(*outcome));
     }

@@ -117,7 +117,9 @@ void BattleSession::LoadLevel() {
     timeCount_ = countdown->AddComponent<TimeCount>();
     timeCount_->maxTime = options_.timeLimit;
     timeCount_->SetOnTimeOut([this] {
-        if (result_ == Result::None) result_ = Result::Loss;
+        if (result_ != Result::None) return;
+        timedOut_ = true;
+        Finish(Result::Loss);
     });
     countdown->SetActive(mode_ == LevelMode::Time);
 
@@ -137,7 +139,10 @@ void BattleSession::LoadLevel() {
     SceneCallback scene;
     scene.GoldNotEnoughCallback = [this] { ++goldAlarms_; };
     scene.OnLevelCompleted = [this](bool win) { OnLevelCompleted(win); };
-    scene.ShowDialogReinforcements = [this] { ++reinforcementNotices_; };
+    scene.ShowDialogReinforcements = [this] {
+        ++reinforcementNotices_;
+        if (onReinforcements_) onReinforcements_();
+    };
     scene.BoosterProcess = [this](engine::BoosterType type, float value) {
         boosterProgress_.at(static_cast<std::size_t>(type)) = value;
     };
@@ -178,7 +183,12 @@ void BattleSession::Step(float delta) {
 }
 
 void BattleSession::OnLevelCompleted(bool win) {
-    if (result_ == Result::None) result_ = win ? Result::Win : Result::Loss;
+    if (result_ == Result::None) Finish(win ? Result::Win : Result::Loss);
+}
+
+void BattleSession::Finish(Result result) {
+    result_ = result;
+    if (onFinished_) onFinished_();
 }
 
 void BattleSession::ChangeMusic(ControlCommand ally, ControlCommand enemy, bool hasBoss) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -60,6 +61,13 @@ public:
 
     Result GetResult() const { return result_; }
     bool Finished() const { return result_ != Result::None; }
+    // The loss came from the time mode's countdown running out.
+    bool TimedOut() const { return timedOut_; }
+
+    // Called once, from inside the frame in which the battle got its result.
+    void SetOnFinished(std::function<void()> callback) { onFinished_ = std::move(callback); }
+    // Called from inside the frame in which the level manager announces reinforcements.
+    void SetOnReinforcements(std::function<void()> callback) { onReinforcements_ = std::move(callback); }
 
     // The create button of `kind` (Miner to Giant). False when nothing was bought: the button
     // is hidden at this level, the army is full (BuyWrong and the army count's alarm) or the
@@ -147,6 +155,7 @@ private:
     void LoadLevel();
     void ChangeMusic(engine::ControlCommand ally, engine::ControlCommand enemy, bool hasBoss);
     void OnLevelCompleted(bool win);
+    void Finish(Result result);
     void OnUnitCreated(engine::Entity& unit, engine::FactionType side);
     void CountFallen();
     void Command(engine::ControlCommand command);
@@ -161,6 +170,9 @@ private:
     std::int32_t level_ = 0;
     engine::LevelMode mode_ = engine::LevelMode::Dual;
     Result result_ = Result::None;
+    bool timedOut_ = false;
+    std::function<void()> onFinished_{};
+    std::function<void()> onReinforcements_{};
     double battleTime_ = 0.0;
     std::int64_t frames_ = 0;
 

@@ -97,11 +97,13 @@ void BattleStage::Build() {
     // The layers come after the camera so that their parallax sees where this frame left it.
     LoadBackground();
 
-    platform::GameObject* hud = platform::GameObject::Create("Overlay", &root->transform());
-    hud->AddComponent<platform::RectTransform>();
-    hud->AddComponent<platform::Canvas>();
-    overlay_ = hud->AddComponent<BattleOverlay>();
-    overlay_->Show(&session_);
+    if (options_.showOverlay) {
+        platform::GameObject* text = platform::GameObject::Create("Overlay", &root->transform());
+        text->AddComponent<platform::RectTransform>();
+        text->AddComponent<platform::Canvas>();
+        overlay_ = text->AddComponent<BattleOverlay>();
+        overlay_->Show(&session_);
+    }
 
     if (options_.showHud) {
         RegisterHudComponents();
@@ -122,7 +124,7 @@ void BattleStage::Build() {
             platform::Instantiate(*resources.LoadPrefab(BattleHud::kTemplate), &root->transform());
         hud_ = &widgets->RequireComponent<BattleHud>();
         hud_->Attach(session_);
-        overlay_->SetHudShown(true);
+        if (overlay_) overlay_->SetHudShown(true);
     }
 }
 

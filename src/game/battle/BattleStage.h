@@ -45,6 +45,8 @@ public:
         float quietSeconds = 4.0f;
         // The battle screen's widgets (BattleHud's template) over the field, playable.
         bool showHud = true;
+        // The heads-up text of a watched battle: level, state of the fight and the result.
+        bool showOverlay = true;
     };
 
     static constexpr const char* kBackgroundTemplates[4] = {
@@ -67,7 +69,8 @@ public:
     platform::Transform& PanTarget() const { return *panTarget_; }
     // Null unless the options asked for it.
     FrontLineFollower* FrontLine() const { return frontLine_.Get(); }
-    BattleOverlay& Overlay() const { return *overlay_; }
+    // Null unless the options asked for it.
+    BattleOverlay* Overlay() const { return overlay_.Get(); }
     // Null unless the options asked for it.
     BattleHud* Hud() const { return hud_.Get(); }
     // The parents of background layers 1 (near) to 4 (farthest).

@@ -61,9 +61,8 @@ void DialogBase::Show(platform::Canvas& canvas, bool pauseGame) {
         }
         if (key == platform::KeyCode::Return) {
             OnDefaultKey();
-            return true;
         }
-        return false;
+        return true;
     });
     RunActions(willShow_);
     if (phase_ != Phase::Showing) return;  // a will-show action hid it

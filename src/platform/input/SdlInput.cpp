@@ -152,7 +152,9 @@ void SdlInput::Handle(const SDL_Event& event) {
                 // Releases that happen while another window has the focus never arrive.
                 Input::ReleaseAll();
                 clicks_.CancelAll();
+                if (onFocusChanged_) onFocusChanged_(false);
             }
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && onFocusChanged_) onFocusChanged_(true);
             break;
         case SDL_KEYDOWN: {
             const KeyCode key = KeyOf(event.key.keysym.sym);

@@ -37,6 +37,8 @@ public:
     // Sees each event Pump takes from SDL just before it is handled (a recorder); events handed
     // to Handle directly are not shown to it. Empty for none.
     void SetObserver(std::function<void(const SDL_Event&)> observer) { observer_ = std::move(observer); }
+    // Told when the window gains (true) or loses (false) the keyboard focus.
+    void SetOnFocusChanged(std::function<void(bool)> handler) { onFocusChanged_ = std::move(handler); }
 
     bool quitRequested() const { return quitRequested_; }
     // What a key handler that decides to leave the program calls.
@@ -54,6 +56,7 @@ private:
     bool typing_ = false;
     UIClickRouter clicks_;
     std::function<void(const SDL_Event&)> observer_;
+    std::function<void(bool)> onFocusChanged_;
 };
 
 }  // namespace platform

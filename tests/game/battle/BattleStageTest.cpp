@@ -211,7 +211,7 @@ TEST_F(BattleStageTest, TheOverlayReadsTheBattleAndShowsItsResult) {
         BattleStage& s = Start(1);
         session->View().GoldManager()->SetGolds({1234, 0});
         Step();
-        const game::BattleOverlay& overlay = s.Overlay();
+        const game::BattleOverlay& overlay = *s.Overlay();
         EXPECT_EQ(overlay.gold()->text(), "Gold 1234");
         EXPECT_EQ(overlay.army()->text(), "Army 2/30");
         EXPECT_EQ(overlay.level()->text(), "Level 1 \u00b7 Dual");
@@ -230,7 +230,7 @@ TEST_F(BattleStageTest, TheOverlayReadsTheBattleAndShowsItsResult) {
 
     Start(8);
     Step();
-    EXPECT_NE(stage->Overlay().status()->text().find("600 s left"), std::string::npos) << stage->Overlay().status()->text();
+    EXPECT_NE(stage->Overlay()->status()->text().find("600 s left"), std::string::npos) << stage->Overlay()->status()->text();
 }
 
 }  // namespace

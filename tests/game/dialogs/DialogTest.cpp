@@ -208,16 +208,16 @@ TEST_F(DialogShowTest, KeysGoToTheDialogOnTopWhileItIsShown) {
 
     EXPECT_TRUE(keys.Route(KeyCode::Escape));
     EXPECT_TRUE(top.IsShown()) << "Esc does what a click outside does, which for a notice is nothing";
-    keys.Route(KeyCode::Space);
-    EXPECT_EQ(fallback, 1) << "other keys pass through";
+    EXPECT_TRUE(keys.Route(KeyCode::Space));
+    EXPECT_EQ(fallback, 0) << "no other key reaches what lies under a dialog";
     EXPECT_TRUE(keys.Route(KeyCode::Return));
     EXPECT_TRUE(top.IsHiding());
     EXPECT_TRUE(under.IsShown());
     EXPECT_TRUE(keys.Route(KeyCode::Return));
     EXPECT_TRUE(under.IsHiding()) << "a hiding dialog hands the keys to the one below at once";
-    EXPECT_EQ(fallback, 1);
+    EXPECT_EQ(fallback, 0);
     keys.Route(KeyCode::Escape);
-    EXPECT_EQ(fallback, 2);
+    EXPECT_EQ(fallback, 1);
 }
 
 TEST_F(DialogShowTest, ASecondShowIsRefused) {
