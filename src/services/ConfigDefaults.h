@@ -10,7 +10,7 @@ namespace game {
 
 class ConfigManager;
 
-// The configuration the game ships with: three documents built in as text and six loaded
+// The configuration the game ships with: three documents built in as text and the rest loaded
 // from the text resources "Configs/" + key.
 class ConfigDefaults final {
 public:
@@ -22,8 +22,8 @@ public:
     static const std::string_view AdsConfig;
     static const std::string_view EnemyControl;
 
-    // Stores the nine documents into `config`: "general_config", "ads_config" and
-    // "enemy_control", then the six resource documents in ConfigKey::ResourceDocuments order.
+    // Stores every document into `config`: "general_config", "ads_config" and "enemy_control",
+    // then the resource documents in ConfigKey::ResourceDocuments order.
     // A missing resource throws platform::ResourceError naming its path; what was stored
     // before it stays stored.
     static void Fill(ConfigManager& config, const platform::Resources& resources);

@@ -5,7 +5,7 @@
 
 namespace game {
 
-// The keys of the nine configuration documents.
+// The keys of the configuration documents.
 class ConfigKey final {
 public:
     ConfigKey() = delete;
@@ -19,10 +19,12 @@ public:
     static constexpr std::string_view EnemyStratergy = "enemy_strategy";
     static constexpr std::string_view LevelMode = "level_mode";
     static constexpr std::string_view IapConfig = "iap_config";
+    // The rating form's links: the game's store page and the feedback mail address.
+    static constexpr std::string_view RateConfig = "rate_config";
 
     // The documents shipped as text resources "Configs/" + key, in the order they are loaded.
-    static constexpr std::array<std::string_view, 6> ResourceDocuments{
-        EntityCreator, EntitySkills, EntityBooster, EnemyStratergy, LevelMode, IapConfig};
+    static constexpr std::array<std::string_view, 7> ResourceDocuments{
+        EntityCreator, EntitySkills, EntityBooster, EnemyStratergy, LevelMode, IapConfig, RateConfig};
 };
 
 }  // namespace game

@@ -196,12 +196,12 @@ protected:
     platform::Resources resources_;
 };
 
-TEST_F(ConfigFillTest, StoresTheBuiltInTextsThenTheSixResourcesInOrder) {
+TEST_F(ConfigFillTest, StoresTheBuiltInTextsThenTheResourcesInOrder) {
     RecordingConfig config;
     ConfigDefaults::Fill(config, resources_);
     EXPECT_THAT(config.order, ElementsAre("general_config", "ads_config", "enemy_control", "entity_creator",
                                           "entity_skills", "entity_booster", "enemy_strategy", "level_mode",
-                                          "iap_config"));
+                                          "iap_config", "rate_config"));
     EXPECT_EQ(config.GetString(ConfigKey::GeneralConfig), ConfigDefaults::GeneralConfig);
     EXPECT_EQ(config.GetString(ConfigKey::AdsConfig), ConfigDefaults::AdsConfig);
     EXPECT_EQ(config.GetString(ConfigKey::EnemyControl), ConfigDefaults::EnemyControl);

@@ -17,6 +17,7 @@
 #include "engine/strategy/LevelModeConfig.h"
 #include "engine/strategy/SkillConfig.h"
 #include "services/IAPConfig.h"
+#include "services/RateConfig.h"
 #include "game/monetisation/AdComponents.h"
 #include "game/startup/StartUpComponents.h"
 #include "game/dialogs/DialogComponents.h"
@@ -373,6 +374,8 @@ void AssetCheck::ReadConfig(std::string_view key, std::string_view text) {
         IAPConfig::Parse(ConfigDocument(std::string(key), text));
     } else if (key == ConfigKey::LevelMode) {
         engine::LevelModeConfig::Parse(ConfigDocument(std::string(key), text));
+    } else if (key == ConfigKey::RateConfig) {
+        RateConfig::Parse(ConfigDocument(std::string(key), text));
     } else {
         throw ConfigError(fmt::format("Configuration document \"{}\" has no reader", key));
     }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/core.h>
+
 #include "game/dialogs/DialogBase.h"
 #include "game/dialogs/DialogBeginGame.h"
 #include "game/dialogs/DialogDefeated.h"
@@ -11,6 +13,7 @@
 #include "game/dialogs/DialogPause.h"
 #include "game/dialogs/DialogReinforcements.h"
 #include "game/dialogs/DialogVictory.h"
+#include "game/dialogs/DialogRate.h"
 #include "game/dialogs/DialogWaiting.h"
 #include "game/monetisation/AdComponents.h"
 #include "game/monetisation/ShowVideoAd.h"
@@ -19,9 +22,11 @@
 #include "platform/core/Transform.h"
 #include "platform/resources/ComponentRegistration.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIHandlers.h"
 
@@ -101,6 +106,13 @@ void RegisterDialogComponents() {
         .Field("SoundImage", &DialogPause::SoundImage)
         .Field("videoAds", &DialogPause::videoAds);
     RegisterDialog<DialogReinforcements>("DialogReinforcements");
+    RegisterDialog<DialogRate>("DialogRate")
+        .Field("title", &DialogRate::title)
+        .Field("input", &DialogRate::input)
+        .Field("startButtons", &DialogRate::startButtons)
+        .Field("activeStars", &DialogRate::activeStars)
+        .Field("rateButton", &DialogRate::rateButton)
+        .Field("sendButton", &DialogRate::sendButton);
 
     auto& handlers = platform::UIHandlers::Instance();
     handlers.Register<DialogNotEnough>("DialogNotEnough")
@@ -123,6 +135,14 @@ void RegisterDialogComponents() {
         .Handler("OnSoundButtonClicked", &DialogPause::OnSoundButtonClicked)
         .Handler("OnClickOutSide", &DialogPause::OnClickOutSide);
     RegisterShops();
+    // Each star button passes its number, 1 for the first.
+    auto rate = handlers.Register<DialogRate>("DialogRate");
+    rate.Handler("OnRateButtonClicked", &DialogRate::OnRateButtonClicked)
+        .Handler("OnSendButtonClicked", &DialogRate::OnSendButtonClicked)
+        .Handler("OnClickOutSide", &DialogRate::OnClickOutSide);
+    for (std::int32_t star = 1; star <= DialogRate::kMaxStars; ++star) {
+        rate.Handler(fmt::format("OnStartClicked{}", star), [star](DialogRate& dialog) { dialog.OnStartClicked(star); });
+    }
 }
 
 }  // namespace game
