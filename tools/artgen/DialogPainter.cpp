@@ -17,7 +17,7 @@
 namespace artgen {
 namespace {
 
-enum class Look { Panel, Paper, ScrollRoll, Button, Spinner, Toggle, Star, BoosterBackground, UpgradePortrait, None };
+enum class Look { Panel, Paper, ScrollRoll, Button, Spinner, Toggle, Star, BoosterBackground, UpgradePortrait, SkillIcon, None };
 
 struct ButtonState {
     Rgb face;
@@ -40,6 +40,8 @@ constexpr Rgb kGreen{0.3, 0.66, 0.25};
 
 constexpr int kBoosterLevels[] = {1, 3, 4, 10};
 constexpr const char* kUpgradeKinds[] = {"Statue", "Miner", "Sword", "Archer", "Spear", "Wizard", "Giant"};
+// The upgrade dialog's skill icons, one per kind of effect: "Skill/<effect>".
+constexpr const char* kSkillIcons[] = {"health", "gold", "speed", "defense", "bag", "damage", "minion"};
 
 const ButtonFamily kButtonFamilies[] = {
     {"ButtonOk", kGreen},
@@ -89,10 +91,15 @@ bool SplitPortrait(const PicturePath& p, std::string& kind, std::string& skin) {
     return known && skin.size() == tier.size() + 1 && skin.starts_with(tier) && skin.back() >= '0' && skin.back() <= '3';
 }
 
+bool IsSkillIcon(const PicturePath& p) {
+    return p.kind == "Skill" && std::find(std::begin(kSkillIcons), std::end(kSkillIcons), p.name) != std::end(kSkillIcons);
+}
+
 Look Which(const PicturePath& p) {
     if (p.group != "Dialog") return Look::None;
     std::string kind, skin;
     if (BoosterLevelOf(p) > 0) return Look::BoosterBackground;
+    if (IsSkillIcon(p)) return Look::SkillIcon;
     if (SplitPortrait(p, kind, skin)) return Look::UpgradePortrait;
     if (!p.kind.empty()) return Look::None;
     if (IsToggle(p)) return Look::Toggle;
@@ -265,10 +272,72 @@ void DrawBoosterBackground(Canvas& c, int level) {
     }
 }
 
+// A skill's effect drawn on a round parchment badge: a heart (health), a gold coin (gold), a
+// double chevron (speed), a shield (defense), a sack (bag), a blade (damage), a small hooded
+// figure (minion).
+void DrawSkillIcon(Canvas& c, const std::string& effect) {
+    const double s = c.width();
+    c.Circle(s / 2, s / 2 + 2, s * 0.46);
+    c.Fill(kWood.Darker(0.5));
+    c.Circle(s / 2, s / 2, s * 0.46);
+    c.FillOutlined(kParchment, kOutline, 2.5);
+    constexpr Rgb kRed{0.82, 0.2, 0.16};
+    constexpr Rgb kSteel{0.72, 0.76, 0.82};
+    constexpr Rgb kBlue{0.25, 0.45, 0.85};
+    if (effect == "health") {
+        c.Circle(s * 0.38, s * 0.42, s * 0.14);
+        c.Fill(kRed);
+        c.Circle(s * 0.62, s * 0.42, s * 0.14);
+        c.Fill(kRed);
+        c.Polygon({{s * 0.25, s * 0.47}, {s * 0.75, s * 0.47}, {s * 0.5, s * 0.78}});
+        c.Fill(kRed);
+        c.Circle(s * 0.36, s * 0.38, s * 0.04);
+        c.Fill(kRed.Lighter(0.6));
+    } else if (effect == "gold") {
+        for (const double dy : {0.12, 0.0}) {
+            c.Circle(s * 0.5, s * (0.5 + dy), s * 0.24);
+            c.FillOutlined(kGold, kOutline, 2.0);
+        }
+        c.Circle(s * 0.5, s * 0.5, s * 0.14);
+        c.FillOutlined(kGold.Lighter(0.3), kOutline, 1.0);
+    } else if (effect == "speed") {
+        for (const double x : {0.3, 0.5}) {
+            c.Polygon({{s * x, s * 0.28}, {s * (x + 0.12), s * 0.28}, {s * (x + 0.28), s * 0.5},
+                       {s * (x + 0.12), s * 0.72}, {s * x, s * 0.72}, {s * (x + 0.16), s * 0.5}});
+            c.FillOutlined(kGreen, kOutline, 1.5);
+        }
+    } else if (effect == "defense") {
+        c.Polygon({{s * 0.28, s * 0.26}, {s * 0.72, s * 0.26}, {s * 0.7, s * 0.56}, {s * 0.5, s * 0.78},
+                   {s * 0.3, s * 0.56}});
+        c.FillOutlined(kBlue, kOutline, 2.0);
+        c.Limb(s * 0.5, s * 0.3, s * 0.5, s * 0.7, s * 0.06, kGold);
+    } else if (effect == "bag") {
+        c.Circle(s * 0.5, s * 0.58, s * 0.22);
+        c.FillOutlined(kWood, kOutline, 2.0);
+        c.Polygon({{s * 0.4, s * 0.24}, {s * 0.6, s * 0.24}, {s * 0.56, s * 0.38}, {s * 0.44, s * 0.38}});
+        c.FillOutlined(kWood.Lighter(0.2), kOutline, 1.5);
+        c.Circle(s * 0.5, s * 0.6, s * 0.08);
+        c.FillOutlined(kGold, kOutline, 1.0);
+    } else if (effect == "damage") {
+        c.Polygon({{s * 0.7, s * 0.2}, {s * 0.78, s * 0.22}, {s * 0.42, s * 0.62}, {s * 0.36, s * 0.56}});
+        c.FillOutlined(kSteel, kOutline, 1.5);
+        c.Limb(s * 0.28, s * 0.5, s * 0.48, s * 0.7, s * 0.07, kGold);
+        c.Limb(s * 0.38, s * 0.62, s * 0.26, s * 0.74, s * 0.07, kWood);
+    } else {
+        c.Circle(s * 0.5, s * 0.36, s * 0.12);
+        c.FillOutlined(kParchment.Darker(0.1), kOutline, 1.5);
+        c.Polygon({{s * 0.5, s * 0.2}, {s * 0.72, s * 0.76}, {s * 0.28, s * 0.76}});
+        c.FillOutlined(Rgb{0.45, 0.25, 0.6}, kOutline, 2.0);
+        c.Circle(s * 0.5, s * 0.42, s * 0.08);
+        c.Fill(kOutline);
+    }
+}
+
 constexpr const char* kUnknown =
     "no dialog picture of this name (Panel, Paper, ScrollRoll, Spinner, "
     "Button<Ok|Red|Blue|Gold>[Hovered|Pressed|Disabled], Music0/1, Sound0/1, "
-    "Star0/1, Booster/booster_bg_level<1|3|4|10>, Upgrade/<Kind>_<Level0-3|Up0-3>)";
+    "Star0/1, Booster/booster_bg_level<1|3|4|10>, Upgrade/<Kind>_<Level0-3|Up0-3>, "
+    "Skill/<health|gold|speed|defense|bag|damage|minion>)";
 
 }  // namespace
 
@@ -285,6 +354,7 @@ DialogPainter::Size DialogPainter::CanvasSize(const PicturePath& picture) {
         case Look::Star: return {80, 80};
         case Look::BoosterBackground: return {512, 288};
         case Look::UpgradePortrait: return {160, 200};
+        case Look::SkillIcon: return {96, 96};
         case Look::None: break;
     }
     throw ArtError(kUnknown);
@@ -307,6 +377,7 @@ void DialogPainter::Draw(Canvas& canvas, const PicturePath& picture) {
             if (kind == "Miner") skin = "Level" + skin.substr(2);
             return HudPainter::DrawPortrait(canvas, kind, skin, 1.0);
         }
+        case Look::SkillIcon: return DrawSkillIcon(canvas, picture.name);
         case Look::None: break;
     }
     throw ArtError(kUnknown);

@@ -21,6 +21,11 @@
 #include "game/hud/GemBar.h"
 #include "platform/core/Transform.h"
 #include "platform/resources/ComponentRegistration.h"
+#include "game/dialogs/DialogUpgrade.h"
+#include "game/dialogs/EntityUpgrade.h"
+#include "game/hud/ButtonSkill.h"
+#include "game/hud/HudComponents.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -29,6 +34,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIHandlers.h"
+#include "vocabulary/EntityType.h"
 
 namespace game {
 namespace {
@@ -45,7 +51,121 @@ platform::EnumNames<engine::BoosterType> BoosterTypeNames() {
     return names;
 }
 
-void RegisterShops() {
+// The kinds the upgrade dialog has entries for.
+platform::EnumNames<engine::EntityType> UpgradeKinds() {
+    platform::EnumNames<engine::EntityType> names;
+    for (const engine::EntityType kind : {engine::EntityType::Statue, engine::EntityType::Miner, engine::EntityType::Sword,
+                                          engine::EntityType::Archer, engine::EntityType::Spear, engine::EntityType::Wizard,
+                                          engine::EntityType::Giant}) {
+        names.emplace_back(std::string(engine::ToString(kind)), kind);
+    }
+    return names;
+}
+
+void RegisterNotices() {
+    RegisterDialog<DialogNotEnough>("DialogNotEnough").Field("Description", &DialogNotEnough::Description);
+    RegisterDialog<DialogWaiting>("DialogWaiting").Field("waitingRun", &DialogWaiting::waitingRun);
+    platform::UIHandlers::Instance()
+        .Register<DialogNotEnough>("DialogNotEnough")
+        .Handler("OnOkButtonClicked", &DialogNotEnough::OnOkButtonClicked)
+        .Handler("OnClickOutSide", &DialogNotEnough::OnClickOutSide);
+}
+
+void RegisterBattleDialogs() {
+    RegisterDialog<DialogBeginGame>("DialogBeginGame")
+        .Field("title", &DialogBeginGame::title)
+        .Field("description", &DialogBeginGame::description)
+        .Field("paper", &DialogBeginGame::paper)
+        .Field("leftHand", &DialogBeginGame::leftHand)
+        .Field("rightHand", &DialogBeginGame::rightHand);
+    RegisterDialog<DialogVictory>("DialogVictory")
+        .Field("dialog", &DialogVictory::dialog)
+        .Field("CoinsText", &DialogVictory::CoinsText)
+        .Field("AdsText", &DialogVictory::AdsText)
+        .Field("noVideoText", &DialogVictory::noVideoText)
+        .Field("videoAds", &DialogVictory::videoAds);
+    RegisterDialog<DialogDefeated>("DialogDefeated").Field("dialog", &DialogDefeated::dialog);
+    RegisterDialog<DialogDefeated_EndTime>("DialogDefeated_EndTime");
+    RegisterDialog<DialogPause>("DialogPause")
+        .Field("dialog", &DialogPause::dialog)
+        .Field("pauseText", &DialogPause::pauseText)
+        .Field("MusicImage", &DialogPause::MusicImage)
+        .Field("SoundImage", &DialogPause::SoundImage)
+        .Field("videoAds", &DialogPause::videoAds);
+    RegisterDialog<DialogReinforcements>("DialogReinforcements");
+
+    auto& handlers = platform::UIHandlers::Instance();
+    handlers.Register<DialogBeginGame>("DialogBeginGame").Handler("OnClickOutSide", &DialogBeginGame::OnClickOutSide);
+    handlers.Register<DialogVictory>("DialogVictory")
+        .Handler("OnNextLevelClicked", &DialogVictory::OnNextLevelClicked)
+        .Handler("OnAdsButtonClicked", &DialogVictory::OnAdsButtonClicked);
+    handlers.Register<DialogDefeated>("DialogDefeated")
+        .Handler("OnRetryButtonClicked", &DialogDefeated::OnRetryButtonClicked)
+        .Handler("OnAdsButtonClicked", &DialogDefeated::OnAdsButtonClicked);
+    handlers.Register<DialogDefeated_EndTime>("DialogDefeated_EndTime")
+        .Handler("OnRetryButtonClicked", &DialogDefeated_EndTime::OnRetryButtonClicked);
+    handlers.Register<DialogPause>("DialogPause")
+        .Handler("OnResumeButtonClicked", &DialogPause::OnResumeButtonClicked)
+        .Handler("OnRestartButtonClicked", &DialogPause::OnRestartButtonClicked)
+        .Handler("OnQuitButtonClicked", &DialogPause::OnQuitButtonClicked)
+        .Handler("OnMusicButtonClicked", &DialogPause::OnMusicButtonClicked)
+        .Handler("OnSoundButtonClicked", &DialogPause::OnSoundButtonClicked)
+        .Handler("OnClickOutSide", &DialogPause::OnClickOutSide);
+}
+
+void RegisterRatingForm() {
+    RegisterDialog<DialogRate>("DialogRate")
+        .Field("title", &DialogRate::title)
+        .Field("input", &DialogRate::input)
+        .Field("startButtons", &DialogRate::startButtons)
+        .Field("activeStars", &DialogRate::activeStars)
+        .Field("rateButton", &DialogRate::rateButton)
+        .Field("sendButton", &DialogRate::sendButton);
+
+    auto& handlers = platform::UIHandlers::Instance();
+    // Each star button passes its number, 1 for the first.
+    auto rate = handlers.Register<DialogRate>("DialogRate");
+    rate.Handler("OnRateButtonClicked", &DialogRate::OnRateButtonClicked)
+        .Handler("OnSendButtonClicked", &DialogRate::OnSendButtonClicked)
+        .Handler("OnClickOutSide", &DialogRate::OnClickOutSide);
+    for (std::int32_t star = 1; star <= DialogRate::kMaxStars; ++star) {
+        rate.Handler(fmt::format("OnStartClicked{}", star), [star](DialogRate& dialog) { dialog.OnStartClicked(star); });
+    }
+}
+
+void RegisterUpgradeShop() {
+    RegisterDialog<DialogUpgrade>("DialogUpgrade")
+        .Field("gemBar", &DialogUpgrade::gemBar)
+        .Field("levelText", &DialogUpgrade::levelText)
+        .Field("playCostText", &DialogUpgrade::playCostText)
+        .Field("skillTitle", &DialogUpgrade::skillTitle)
+        .Field("skillIcon", &DialogUpgrade::skillIcon)
+        .Field("skillDescription", &DialogUpgrade::skillDescription)
+        .Field("skillLevelText", &DialogUpgrade::skillLevelText)
+        .Field("skillPriceText", &DialogUpgrade::skillPriceText)
+        .Field("SkillPrice", &DialogUpgrade::SkillPrice)
+        .Field("SkillMax", &DialogUpgrade::SkillMax)
+        .Field("upgradeButton", &DialogUpgrade::upgradeButton)
+        .Field("entities", &DialogUpgrade::entities)
+        .Field("buttonPlay", &DialogUpgrade::buttonPlay);
+    platform::ComponentRegistry::Instance()
+        .Register<EntityUpgrade>("EntityUpgrade")
+        .Field("particle", &EntityUpgrade::particle)
+        .Enum("entityType", &EntityUpgrade::entityType, UpgradeKinds())
+        .Field("buttons", &EntityUpgrade::buttons)
+        .Field("skeletonGraphic", &EntityUpgrade::skeletonGraphic);
+
+
+    auto& handlers = platform::UIHandlers::Instance();
+    handlers.Register<DialogUpgrade>("DialogUpgrade")
+        .Handler("OnPlayButtonClicked", &DialogUpgrade::OnPlayButtonClicked)
+        .Handler("OnUpgradeButtonClicked", &DialogUpgrade::OnUpgradeButtonClicked)
+        .Handler("OnBackButtonClicked", &DialogUpgrade::OnBackButtonClicked)
+        .Handler("OnGemsButtonClicked", &DialogUpgrade::OnGemsButtonClicked)
+        .Handler("OnCoinButtonClicked", &DialogUpgrade::OnCoinButtonClicked);
+}
+
+void RegisterBoosterShop() {
     RegisterDialog<DialogBooster>("DialogBooster")
         .Field("gemBar", &DialogBooster::gemBar)
         .Field("levelText", &DialogBooster::levelText)
@@ -80,69 +200,15 @@ void RegisterShops() {
 }  // namespace
 
 void RegisterDialogComponents() {
-    // The battle's dialogs carry the video-ad component.
+    // The shops are made of the battle screen's counters and buttons, and the battle's dialogs
+    // carry the video-ad component.
+    RegisterHudComponents();
     RegisterAdComponents();
-
-    RegisterDialog<DialogNotEnough>("DialogNotEnough").Field("Description", &DialogNotEnough::Description);
-    RegisterDialog<DialogWaiting>("DialogWaiting").Field("waitingRun", &DialogWaiting::waitingRun);
-    RegisterDialog<DialogBeginGame>("DialogBeginGame")
-        .Field("title", &DialogBeginGame::title)
-        .Field("description", &DialogBeginGame::description)
-        .Field("paper", &DialogBeginGame::paper)
-        .Field("leftHand", &DialogBeginGame::leftHand)
-        .Field("rightHand", &DialogBeginGame::rightHand);
-    RegisterDialog<DialogVictory>("DialogVictory")
-        .Field("dialog", &DialogVictory::dialog)
-        .Field("CoinsText", &DialogVictory::CoinsText)
-        .Field("AdsText", &DialogVictory::AdsText)
-        .Field("noVideoText", &DialogVictory::noVideoText)
-        .Field("videoAds", &DialogVictory::videoAds);
-    RegisterDialog<DialogDefeated>("DialogDefeated").Field("dialog", &DialogDefeated::dialog);
-    RegisterDialog<DialogDefeated_EndTime>("DialogDefeated_EndTime");
-    RegisterDialog<DialogPause>("DialogPause")
-        .Field("dialog", &DialogPause::dialog)
-        .Field("pauseText", &DialogPause::pauseText)
-        .Field("MusicImage", &DialogPause::MusicImage)
-        .Field("SoundImage", &DialogPause::SoundImage)
-        .Field("videoAds", &DialogPause::videoAds);
-    RegisterDialog<DialogReinforcements>("DialogReinforcements");
-    RegisterDialog<DialogRate>("DialogRate")
-        .Field("title", &DialogRate::title)
-        .Field("input", &DialogRate::input)
-        .Field("startButtons", &DialogRate::startButtons)
-        .Field("activeStars", &DialogRate::activeStars)
-        .Field("rateButton", &DialogRate::rateButton)
-        .Field("sendButton", &DialogRate::sendButton);
-
-    auto& handlers = platform::UIHandlers::Instance();
-    handlers.Register<DialogNotEnough>("DialogNotEnough")
-        .Handler("OnOkButtonClicked", &DialogNotEnough::OnOkButtonClicked)
-        .Handler("OnClickOutSide", &DialogNotEnough::OnClickOutSide);
-    handlers.Register<DialogBeginGame>("DialogBeginGame").Handler("OnClickOutSide", &DialogBeginGame::OnClickOutSide);
-    handlers.Register<DialogVictory>("DialogVictory")
-        .Handler("OnNextLevelClicked", &DialogVictory::OnNextLevelClicked)
-        .Handler("OnAdsButtonClicked", &DialogVictory::OnAdsButtonClicked);
-    handlers.Register<DialogDefeated>("DialogDefeated")
-        .Handler("OnRetryButtonClicked", &DialogDefeated::OnRetryButtonClicked)
-        .Handler("OnAdsButtonClicked", &DialogDefeated::OnAdsButtonClicked);
-    handlers.Register<DialogDefeated_EndTime>("DialogDefeated_EndTime")
-        .Handler("OnRetryButtonClicked", &DialogDefeated_EndTime::OnRetryButtonClicked);
-    handlers.Register<DialogPause>("DialogPause")
-        .Handler("OnResumeButtonClicked", &DialogPause::OnResumeButtonClicked)
-        .Handler("OnRestartButtonClicked", &DialogPause::OnRestartButtonClicked)
-        .Handler("OnQuitButtonClicked", &DialogPause::OnQuitButtonClicked)
-        .Handler("OnMusicButtonClicked", &DialogPause::OnMusicButtonClicked)
-        .Handler("OnSoundButtonClicked", &DialogPause::OnSoundButtonClicked)
-        .Handler("OnClickOutSide", &DialogPause::OnClickOutSide);
-    RegisterShops();
-    // Each star button passes its number, 1 for the first.
-    auto rate = handlers.Register<DialogRate>("DialogRate");
-    rate.Handler("OnRateButtonClicked", &DialogRate::OnRateButtonClicked)
-        .Handler("OnSendButtonClicked", &DialogRate::OnSendButtonClicked)
-        .Handler("OnClickOutSide", &DialogRate::OnClickOutSide);
-    for (std::int32_t star = 1; star <= DialogRate::kMaxStars; ++star) {
-        rate.Handler(fmt::format("OnStartClicked{}", star), [star](DialogRate& dialog) { dialog.OnStartClicked(star); });
-    }
+    RegisterNotices();
+    RegisterBattleDialogs();
+    RegisterBoosterShop();
+    RegisterUpgradeShop();
+    RegisterRatingForm();
 }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 
 namespace game {
 
-// The dialogs' components for templates and their buttons' handlers by name; safe to call
-// again.
+// The dialogs' components for templates and their buttons' handlers by name, with the HUD
+// widgets the shops are built from; safe to call again.
 void RegisterDialogComponents();
 
 }  // namespace game
