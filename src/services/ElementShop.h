@@ -11,7 +11,7 @@ struct ElementShop final {
     std::string Package;
     // Gems or coins the package gives.
     std::int32_t Amount = 0;
-    // For a coin package its price in gems; gem packages take their price from the purchase service.
+    // For a coin package its price in whole gems; gem packages take their price from the purchase service.
     float Price = 0.0f;
 };
 

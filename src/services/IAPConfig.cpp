@@ -1,5 +1,6 @@
 #include "services/IAPConfig.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,14 +17,25 @@ namespace game {
 namespace {
 
 // A shop's price in the store's currency.
-constexpr float kMaxPrice = 1'000'000.0f;
+constexpr double kMaxPrice = 1'000'000.0;
 
-ElementShop ReadElement(const platform::JsonValue& node, bool needsPrice) {
+// A coin package costs whole gems: a fraction would be cut when paying, so 49.5 would charge 49
+// and anything under 1 would be free.
+float ReadGemPrice(const platform::JsonValue& price) {
+    const double gems = price.AsDouble(0.0, kMaxPrice);
+    if (gems != std::floor(gems)) price.Fail(fmt::format("is {}; a price in gems is a whole number", gems));
+    return static_cast<float>(gems);
+}
+
+ElementShop ReadElement(const platform::JsonValue& node, ShopType type) {
     ElementShop element;
     element.Package = node.GetString("package");
     element.Amount = node.GetInt("amount", 0, ConfigRanges::MaxCoins);
-    const std::optional<platform::JsonValue> price = needsPrice ? node.Member("price") : node.TryMember("price");
-    if (price) element.Price = price->AsFloat(0.0f, kMaxPrice);
+    if (type == ShopType::Coins) {
+        element.Price = ReadGemPrice(node.Member("price"));
+    } else if (const std::optional<platform::JsonValue> price = node.TryMember("price")) {
+        element.Price = price->AsFloat(0.0f, static_cast<float>(kMaxPrice));
+    }
     return element;
 }
 
@@ -49,7 +61,7 @@ IAPConfig IAPConfig::Parse(const ConfigDocument& document) {
         }
         std::vector<ElementShop> elements;
         for (const platform::JsonValue& element : shop.Member("elements").Elements()) {
-            elements.push_back(ReadElement(element, type == ShopType::Coins));
+            elements.push_back(ReadElement(element, type));
         }
         shops.emplace_back(typeText, std::move(elements));
     }

@@ -18,7 +18,8 @@ public:
 
     // Reads {"shops": [{"type": "gems"|"coins", "elements": [{"package", "amount", "price"}]}]}.
     // Every package needs "package" and "amount"; "price" may be left out of gem packages only,
-    // because their price comes from the purchase service. Throws ConfigError naming the
+    // because their price comes from the purchase service; a coin package's price, in gems, is
+    // a whole number. Throws ConfigError naming the
     // document and the place of what is wrong (for example shops[1].elements[2].amount).
     static IAPConfig Parse(const ConfigDocument& document);
 

@@ -138,7 +138,8 @@ TEST_F(StoreManagerTest, PackagesComeFromTheirShopsInDisplayOrder) {
     EXPECT_EQ(store.GetGemsPackage(0).Price, 0.0f) << "a gem package needs no price";
     EXPECT_EQ(store.GetCoinsPackage(1).Package, "coin_pack_1");
     EXPECT_EQ(store.GetCoinsPackage(1).Amount, 1500);
-    EXPECT_EQ(store.GetCoinsPackage(1).Price, 10.5f);
+    EXPECT_EQ(store.GetCoinsPackage(1).Price, 12.0f);
+    EXPECT_FLOAT_EQ(store.GetGemsPackage(1).Price, 0.99f) << "money prices keep their cents";
 
     EXPECT_THAT([&] { store.GetCoinsPackage(2); }, ThrowsMessage<std::out_of_range>(HasSubstr("no package 2")));
     EXPECT_THROW(store.GetGemsPackage(-1), std::out_of_range);
@@ -168,6 +169,11 @@ TEST_F(StoreManagerTest, ABadShopDocumentFailsInitialisationNamingThePlace) {
         {R"({"shops": [{"type": "Coins", "elements": []}]})", "shops[0].type"},
         {R"({"shops": [{"type": "coins", "elements": [{"package": "p", "amount": 1}]}]})",
          "shops[0].elements[0] has no member \"price\""},
+        // Gems are paid whole: a cut 49.5 would charge 49 and a cut 0.5 nothing.
+        {R"({"shops": [{"type": "coins", "elements": [{"package": "p", "amount": 1, "price": 49.5}]}]})",
+         "shops[0].elements[0].price is 49.5; a price in gems is a whole number"},
+        {R"({"shops": [{"type": "coins", "elements": [{"package": "p", "amount": 1, "price": 0.5}]}]})",
+         "shops[0].elements[0].price is 0.5"},
         {R"({"shops": [{"type": "gems", "elements": [{"package": "p", "amount": 1.5}]}]})",
          "shops[0].elements[0].amount is not a 32-bit integer"},
         {R"({"shops": [{"type": "gems"}]})", "shops[0] has no member \"elements\""},

@@ -60,7 +60,7 @@ inline constexpr std::string_view kIapConfig = R"({"shops": [
   {"type": "gems", "elements": [{"package": "no_ads", "amount": 0},
                                 {"package": "gem_pack_1", "amount": 50, "price": 0.99}]},
   {"type": "coins", "elements": [{"package": "free_coins", "amount": 300, "price": 0},
-                                 {"package": "coin_pack_1", "amount": 1500, "price": 10.5}]}
+                                 {"package": "coin_pack_1", "amount": 1500, "price": 12}]}
 ]})";
 
 // Initialises a service and checks that it finished at once with true.

@@ -17,7 +17,9 @@
 namespace artgen {
 namespace {
 
-enum class Look { Panel, Paper, ScrollRoll, Button, Spinner, Toggle, Star, BoosterBackground, UpgradePortrait, SkillIcon, None };
+enum class Look {
+    Panel, Paper, ScrollRoll, Button, Spinner, Toggle, Star, BoosterBackground, UpgradePortrait, SkillIcon, CoinPile, GemPile, NoAds, None
+};
 
 struct ButtonState {
     Rgb face;
@@ -95,8 +97,22 @@ bool IsSkillIcon(const PicturePath& p) {
     return p.kind == "Skill" && std::find(std::begin(kSkillIcons), std::end(kSkillIcons), p.name) != std::end(kSkillIcons);
 }
 
+// The shops' package pictures: "Shop/Coins0".."Shop/Coins5" by coin package, "Shop/Gems1".."Shop/Gems6"
+// by gem package (1 the free gems), and "Shop/NoAds". Returns the package number, -1 for none.
+int ShopPackageOf(const PicturePath& p, std::string_view currency, int first, int last) {
+    if (p.kind != "Shop" || !p.name.starts_with(currency) || p.name.size() != currency.size() + 1) return -1;
+    const int n = p.name.back() - '0';
+    return n >= first && n <= last ? n : -1;
+}
+
+int CoinPackageOf(const PicturePath& p) { return ShopPackageOf(p, "Coins", 0, 5); }
+int GemPackageOf(const PicturePath& p) { return ShopPackageOf(p, "Gems", 1, 6); }
+
 Look Which(const PicturePath& p) {
     if (p.group != "Dialog") return Look::None;
+    if (CoinPackageOf(p) >= 0) return Look::CoinPile;
+    if (GemPackageOf(p) >= 0) return Look::GemPile;
+    if (p.kind == "Shop" && p.name == "NoAds") return Look::NoAds;
     std::string kind, skin;
     if (BoosterLevelOf(p) > 0) return Look::BoosterBackground;
     if (IsSkillIcon(p)) return Look::SkillIcon;
@@ -333,11 +349,62 @@ void DrawSkillIcon(Canvas& c, const std::string& effect) {
     }
 }
 
+// A heap of `count` coins or gems, stacked in rows that narrow upwards, on the canvas's floor:
+// the dearer the package, the bigger the heap.
+void DrawPile(Canvas& c, int count, void (*piece)(Canvas&)) {
+    int rows = 1;
+    while (rows * (rows + 1) / 2 < count) ++rows;
+    const double w = c.width(), h = c.height();
+    const double size = std::min(w / (rows + 0.2), h / (0.62 * rows + 0.45));
+    cairo_t* cr = c.context();
+    int left = count;
+    for (int row = 0; left > 0; ++row) {
+        const int inRow = std::min(left, rows - row);
+        left -= inRow;
+        for (int i = 0; i < inRow; ++i) {
+            const double x = w / 2 + (i - (inRow - 1) / 2.0) * size * 0.92 - size / 2;
+            const double y = h - size - row * size * 0.62 - 2;
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_scale(cr, size / w, size / w);
+            piece(c);
+            cairo_restore(cr);
+        }
+    }
+}
+
+// The no-ads offer: a little screen with a play mark, struck through by a red ring.
+void DrawNoAds(Canvas& c) {
+    const double w = c.width(), h = c.height();
+    const double cx = w / 2, cy = h / 2, r = h * 0.44;
+    c.RoundRect(cx - r * 0.8, cy - r * 0.55, r * 1.6, r * 1.1, r * 0.12);
+    c.FillOutlined(kParchment, kOutline, 2.5);
+    c.Polygon({{cx - r * 0.22, cy - r * 0.3}, {cx + r * 0.32, cy}, {cx - r * 0.22, cy + r * 0.3}});
+    c.FillOutlined(kGreen, kOutline, 1.5);
+    const Rgb red{0.85, 0.2, 0.15};
+    cairo_t* cr = c.context();
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r * 0.9, 0, 2 * std::numbers::pi);
+    cairo_set_line_width(cr, r * 0.2);
+    cairo_set_source_rgb(cr, kOutline.r, kOutline.g, kOutline.b);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, r * 0.9, 0, 2 * std::numbers::pi);
+    cairo_set_line_width(cr, r * 0.13);
+    cairo_set_source_rgb(cr, red.r, red.g, red.b);
+    cairo_stroke(cr);
+    const double d = r * 0.9 * std::numbers::sqrt2 / 2;
+    c.Limb(cx - d, cy - d, cx + d, cy + d, r * 0.2, kOutline);
+    c.Limb(cx - d, cy - d, cx + d, cy + d, r * 0.13, red);
+}
+
+// Pieces in the heap of each shop package, from the free one up.
+constexpr int kPileSizes[] = {2, 3, 5, 8, 11, 15};
+
 constexpr const char* kUnknown =
     "no dialog picture of this name (Panel, Paper, ScrollRoll, Spinner, "
     "Button<Ok|Red|Blue|Gold>[Hovered|Pressed|Disabled], Music0/1, Sound0/1, "
     "Star0/1, Booster/booster_bg_level<1|3|4|10>, Upgrade/<Kind>_<Level0-3|Up0-3>, "
-    "Skill/<health|gold|speed|defense|bag|damage|minion>)";
+    "Skill/<health|gold|speed|defense|bag|damage|minion>, Shop/Coins<0-5>, Shop/Gems<1-6>, Shop/NoAds)";
 
 }  // namespace
 
@@ -355,6 +422,9 @@ DialogPainter::Size DialogPainter::CanvasSize(const PicturePath& picture) {
         case Look::BoosterBackground: return {512, 288};
         case Look::UpgradePortrait: return {160, 200};
         case Look::SkillIcon: return {96, 96};
+        case Look::CoinPile:
+        case Look::GemPile: return {160, 128};
+        case Look::NoAds: return {128, 128};
         case Look::None: break;
     }
     throw ArtError(kUnknown);
@@ -378,6 +448,9 @@ void DialogPainter::Draw(Canvas& canvas, const PicturePath& picture) {
             return HudPainter::DrawPortrait(canvas, kind, skin, 1.0);
         }
         case Look::SkillIcon: return DrawSkillIcon(canvas, picture.name);
+        case Look::CoinPile: return DrawPile(canvas, kPileSizes[CoinPackageOf(picture)], HudPainter::DrawCoin);
+        case Look::GemPile: return DrawPile(canvas, kPileSizes[GemPackageOf(picture) - 1], HudPainter::DrawGem);
+        case Look::NoAds: return DrawNoAds(canvas);
         case Look::None: break;
     }
     throw ArtError(kUnknown);

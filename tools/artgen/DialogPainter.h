@@ -9,7 +9,8 @@ namespace artgen {
 // and its two rollers, the buttons (green OK, red, blue and gold) in their four looks, the
 // waiting spinner, the pause dialog's music and sound switches on and off, the rating
 // stars lit and unlit, the booster shop's backdrops by level and the upgrade dialog's figures of
-// the statue and the six kinds in their four tiers; in the battle's flat style with dark outlines.
+// the statue and the six kinds in their four tiers, the shops' heaps of coins and gems by package
+// and their no-ads offer; in the battle's flat style with dark outlines.
 class DialogPainter final {
 public:
     struct Size {

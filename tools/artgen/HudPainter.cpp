@@ -399,4 +399,8 @@ void HudPainter::Draw(Canvas& canvas, const PicturePath& picture) {
     cairo_restore(canvas.context());
 }
 
+void HudPainter::DrawCoin(Canvas& canvas) { Coin(canvas); }
+
+void HudPainter::DrawGem(Canvas& canvas) { Gem(canvas); }
+
 }  // namespace artgen

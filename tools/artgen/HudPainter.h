@@ -22,6 +22,9 @@ public:
     static void Draw(Canvas& canvas, const PicturePath& picture);
     // A kind's idle figure in a skin (the statue's too), centred across the canvas: the upper
     // `shown` part of it (1 for all of it) fills the canvas's height, and the rest is cut away.
+    // The counter's coin and gem, filling the canvas's width from its top left.
+    static void DrawCoin(Canvas& canvas);
+    static void DrawGem(Canvas& canvas);
     static void DrawPortrait(Canvas& canvas, const std::string& kind, const std::string& skin, double shown);
 };
 

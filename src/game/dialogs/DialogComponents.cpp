@@ -9,6 +9,9 @@
 #include "game/dialogs/DialogDefeated.h"
 #include "game/dialogs/DialogDefeated_EndTime.h"
 #include "game/dialogs/DialogBooster.h"
+#include "game/dialogs/CoinShop.h"
+#include "game/dialogs/DialogCoins.h"
+#include "game/dialogs/DialogGems.h"
 #include "game/dialogs/DialogNotEnough.h"
 #include "game/dialogs/DialogPause.h"
 #include "game/dialogs/DialogReinforcements.h"
@@ -18,6 +21,7 @@
 #include "game/monetisation/AdComponents.h"
 #include "game/monetisation/ShowVideoAd.h"
 #include "game/dialogs/ShopBoosterButton.h"
+#include "game/dialogs/GemShop.h"
 #include "game/hud/GemBar.h"
 #include "platform/core/Transform.h"
 #include "platform/resources/ComponentRegistration.h"
@@ -69,6 +73,52 @@ void RegisterNotices() {
         .Register<DialogNotEnough>("DialogNotEnough")
         .Handler("OnOkButtonClicked", &DialogNotEnough::OnOkButtonClicked)
         .Handler("OnClickOutSide", &DialogNotEnough::OnClickOutSide);
+}
+
+template <class T>
+void RegisterPackage(const std::string& name, const std::string& itemField,
+                     platform::EnumNames<decltype(T::item)> items) {
+    platform::ComponentRegistry::Instance()
+        .Register<T>(name)
+        .Enum(itemField, &T::item, std::move(items))
+        .Field("amountText", &T::amountText)
+        .Field("priceText", &T::priceText);
+    platform::UIHandlers::Instance()
+        .Register<T>(name)
+        .Handler("OnBuyButtonClicked", &T::OnBuyButtonClicked)
+        .Handler("OnAdsButtonClicked", &T::OnAdsButtonClicked);
+}
+
+void RegisterCurrencyShops() {
+    RegisterDialog<DialogCoins>("DialogCoins").Field("gemBar", &DialogCoins::gemBar).Field("Coins", &DialogCoins::Coins);
+    RegisterDialog<DialogGems>("DialogGems")
+        .Field("gemBar", &DialogGems::gemBar)
+        .Field("Gems", &DialogGems::Gems)
+        .Field("restoreButton", &DialogGems::restoreButton);
+    RegisterPackage<CoinShop>("CoinShop", "storeItem",
+                              {{"FreeCoinsAds", StoreItem::FreeCoinsAds},
+                               {"CoinsPack1", StoreItem::CoinsPack1},
+                               {"CoinsPack2", StoreItem::CoinsPack2},
+                               {"CoinsPack3", StoreItem::CoinsPack3},
+                               {"CoinsPack4", StoreItem::CoinsPack4},
+                               {"CoinsPack5", StoreItem::CoinsPack5}});
+    RegisterPackage<GemShop>("GemShop", "iapItem",
+                             {{"NoAds", IapItem::NoAds},
+                              {"FreeGemAds", IapItem::FreeGemAds},
+                              {"Gem1", IapItem::Gem1},
+                              {"Gem2", IapItem::Gem2},
+                              {"Gem3", IapItem::Gem3},
+                              {"Gem4", IapItem::Gem4},
+                              {"Gem5", IapItem::Gem5}});
+
+    auto& handlers = platform::UIHandlers::Instance();
+    handlers.Register<DialogCoins>("DialogCoins")
+        .Handler("OnGemsButtonClicked", &DialogCoins::OnGemsButtonClicked)
+        .Handler("OnBackButtonClicked", &DialogCoins::OnBackButtonClicked);
+    handlers.Register<DialogGems>("DialogGems")
+        .Handler("OnCoinButtonClicked", &DialogGems::OnCoinButtonClicked)
+        .Handler("OnBackButtonClicked", &DialogGems::OnBackButtonClicked)
+        .Handler("OnRestoreClicked", &DialogGems::OnRestoreClicked);
 }
 
 void RegisterBattleDialogs() {
@@ -208,6 +258,7 @@ void RegisterDialogComponents() {
     RegisterBattleDialogs();
     RegisterBoosterShop();
     RegisterUpgradeShop();
+    RegisterCurrencyShops();
     RegisterRatingForm();
 }
 

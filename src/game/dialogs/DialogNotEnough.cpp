@@ -18,6 +18,13 @@ DialogNotEnough& DialogNotEnough::SetDiscription(std::string text) {
     return *this;
 }
 
+DialogNotEnough& DialogNotEnough::Notify(platform::Canvas& canvas, std::string text) {
+    DialogNotEnough& notice = Create();
+    notice.SetDiscription(std::move(text));
+    notice.Show(canvas, true);
+    return notice;
+}
+
 void DialogNotEnough::OnOkButtonClicked() {
     if (isClicked_) return;
     isClicked_ = true;

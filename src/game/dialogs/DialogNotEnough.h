@@ -8,8 +8,9 @@
 #include "platform/core/Ref.h"
 
 namespace platform {
+class Canvas;
 class Text;
-}
+}  // namespace platform
 
 namespace game {
 
@@ -23,6 +24,8 @@ public:
     platform::Ref<platform::Text> Description{};
 
     DialogNotEnough& SetDiscription(std::string text);
+    // A new notice saying `text`, shown over `canvas` and holding the game paused.
+    static DialogNotEnough& Notify(platform::Canvas& canvas, std::string text);
 
     void OnOkButtonClicked();
     void OnClickOutSide() {}

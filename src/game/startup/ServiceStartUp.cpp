@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,7 +85,7 @@ struct Services {
     std::shared_ptr<NullConfigManager> config;
     std::shared_ptr<AnalyticsManager> analytics;
     std::shared_ptr<DefaultStoreManager> store;
-    std::shared_ptr<DefaultIapManager> iap;
+    std::shared_ptr<IapManager> iap;
 };
 
 // The analytics, configuration and function-logger steps, then the two that read the
@@ -135,7 +136,8 @@ Task<void> Run(ServiceStartUp::Options options) {
     s.config = std::make_shared<NullConfigManager>();
     s.analytics = JsonLinesAnalyticsManager::FromEnvironment(std::make_shared<NullAnalyticsManager>());
     s.store = std::make_shared<DefaultStoreManager>(s.data, s.config);
-    s.iap = std::make_shared<DefaultIapManager>(s.store);
+    s.iap = options.iapManager ? options.iapManager(s.store) : std::make_shared<DefaultIapManager>(s.store);
+    if (!s.iap) throw std::logic_error("start-up: the purchase service factory made no service");
     state.totalInitializationSteps = kSteps;
 
     co_await InitializeService("InitializeDataManager", Initializing(s.data));

@@ -9,6 +9,8 @@
 namespace game {
 
 class IDataStorage;
+class IapManager;
+class StoreManager;
 
 // The one start-up run of the service locator: it creates the eleven services, initialises them
 // in a fixed order of sequential and simultaneous steps, each logged with its duration and
@@ -20,6 +22,8 @@ public:
     struct Options {
         // Makes the storage under the data manager; empty is the device's preferences.
         std::function<std::unique_ptr<IDataStorage>()> storage;
+        // Makes the purchase service over the store manager; empty is DefaultIapManager.
+        std::function<std::shared_ptr<IapManager>(std::shared_ptr<StoreManager>)> iapManager;
     };
 
     ServiceStartUp() = delete;

@@ -7,6 +7,7 @@
 
 #include "game/analytics/AnalyticsManager.h"
 #include "game/monetisation/IapManager.h"
+#include "game/monetisation/ScriptedIapManager.h"
 #include "game/startup/SceneLoader.h"
 #include "game/startup/StartUpTestSupport.h"
 #include "services/AudioManager.h"
@@ -54,6 +55,22 @@ TEST_F(StartUpTest, SecondInitializeReturnsTheFirstRunAndRegistersTheElevenServi
     engine.Frame(startuptest::kFrame);
     EXPECT_EQ(&ServiceLocator::Resolve<game::DataManager>(), data) << "no second set of services";
     EXPECT_EQ(ServiceStartUp::CurrentInitializationStep(), 11);
+}
+
+TEST_F(StartUpTest, AChosenPurchaseServiceIsMadeOverTheStoreAndRegistered) {
+    game::ServiceStartUp::Options options;
+    options.storage = [] { return std::make_unique<storetest::MemoryStorage>(); };
+    game::StoreManager* madeOver = nullptr;
+    options.iapManager = [&madeOver](std::shared_ptr<game::StoreManager> store) {
+        madeOver = store.get();
+        return std::make_shared<game::ScriptedIapManager>(game::ScriptedIapManager::Outcome::Fail, std::move(store));
+    };
+    ServiceStartUp::Configure(std::move(options));
+    const auto run = ServiceStartUp::Initialize();
+    ASSERT_TRUE(RunUntil([&] { return run.IsCompleted(); }));
+    ASSERT_TRUE(run.IsCompletedSuccessfully());
+    EXPECT_EQ(madeOver, &ServiceLocator::Resolve<game::StoreManager>());
+    EXPECT_NE(dynamic_cast<game::ScriptedIapManager*>(&ServiceLocator::Resolve<game::IapManager>()), nullptr);
 }
 
 TEST_F(StartUpTest, ProgressRisesInEleventhsFromZeroToOne) {
