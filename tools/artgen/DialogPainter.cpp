@@ -144,8 +144,8 @@ void DrawPanel(Canvas& c) {
     }
 }
 
-// The begin dialog's unrolled sheet: light parchment with a darker, ragged-looking rim; sliced,
-// so it can be any width it is unrolled to.
+// The begin dialog's unrolled sheet at its full size: light parchment with a darker rim and a
+// few faint folds.
 void DrawPaper(Canvas& c) {
     const double w = c.width(), h = c.height();
     c.RoundRect(3, 3, w - 6, h - 6, 6);
@@ -413,7 +413,7 @@ bool DialogPainter::Knows(const PicturePath& picture) { return Which(picture) !=
 DialogPainter::Size DialogPainter::CanvasSize(const PicturePath& picture) {
     switch (Which(picture)) {
         case Look::Panel: return {96, 96};
-        case Look::Paper: return {96, 96};
+        case Look::Paper: return {500, 300};
         case Look::ScrollRoll: return {48, 320};
         case Look::Button: return {180, 64};
         case Look::Spinner: return {120, 120};

@@ -13,6 +13,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 
 namespace game {
 namespace {
@@ -35,6 +36,10 @@ void DialogBase::DiscardWithoutDialog(platform::GameObject& root, std::string_vi
     const std::string name = root.name();
     platform::DestroyImmediate(&root);
     throw std::logic_error(fmt::format("dialog template \"{}\": its root \"{}\" has no dialog of the kind created", path, name));
+}
+
+void DialogBase::SizePanel(const platform::Ref<platform::RectTransform>& panel) {
+    if (panel) panel->SetSizeDelta({kPanelWidth, kPanelHeight});
 }
 
 platform::CanvasGroup& DialogBase::Group() {

@@ -15,6 +15,7 @@ namespace platform {
 class Canvas;
 class CanvasGroup;
 class GameObject;
+class RectTransform;
 }  // namespace platform
 
 namespace game {
@@ -32,6 +33,9 @@ class DialogBase : public platform::Component {
 public:
     using Action = std::function<void()>;
     static constexpr float kFadeSeconds = 0.5f;
+    // The panel of the battle's end and pause dialogs, whatever its template says.
+    static constexpr float kPanelWidth = 380.0f;
+    static constexpr float kPanelHeight = 400.0f;
 
     // Fades in over 0.5 s (in-out sine, real time) under `canvas`, keeping the template's local
     // placement; the game keeps running through the fade and, with `pauseGame`, is held paused
@@ -68,6 +72,9 @@ protected:
     static platform::GameObject& InstantiateTemplate(std::string_view path);
     // Destroys an instance whose root lacks the dialog and throws std::logic_error naming it.
     [[noreturn]] static void DiscardWithoutDialog(platform::GameObject& root, std::string_view path);
+
+    // Gives `panel`, when there is one, the battle dialogs' panel size.
+    static void SizePanel(const platform::Ref<platform::RectTransform>& panel);
 
     void AddWillShow(Action action) { willShow_.push_back(std::move(action)); }
     void AddDidShow(Action action) { didShow_.push_back(std::move(action)); }

@@ -5,7 +5,6 @@
 #include "game/analytics/AnalyticsController.h"
 #include "game/analytics/track/Category.h"
 #include "game/monetisation/ShowAdsManager.h"
-#include "platform/ui/RectTransform.h"
 
 namespace game {
 
@@ -20,7 +19,7 @@ void DialogDefeated::ShowWithBanner(platform::Canvas& canvas) {
 }
 
 void DialogDefeated::Start() {
-    if (dialog) dialog->SetSizeDelta({kPanelWidth, kPanelHeight});
+    SizePanel(dialog);
 }
 
 void DialogDefeated::OnRetryButtonClicked() {

@@ -18,8 +18,6 @@ namespace game {
 class DialogDefeated final : public Dialog<DialogDefeated> {
 public:
     static constexpr std::string_view kTemplate = DialogTemplates::Defeated;
-    static constexpr float kPanelWidth = 380.0f;
-    static constexpr float kPanelHeight = 400.0f;
 
     platform::Ref<platform::RectTransform> dialog{};
 

@@ -10,7 +10,6 @@
 #include "game/monetisation/ShowAdsManager.h"
 #include "game/monetisation/ShowVideoAd.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/AudioManager.h"
 #include "services/LevelStoreManager.h"
@@ -33,7 +32,7 @@ DialogPause& DialogPause::SetCallback(PauseCallback callback) {
 }
 
 void DialogPause::Start() {
-    if (dialog) dialog->SetSizeDelta({kPanelWidth, kPanelHeight});
+    SizePanel(dialog);
     if (pauseText) pauseText->SetText(fmt::format("LEVEL {0}", ServiceLocator::Resolve<LevelStoreManager>().GetLastLevel()));
     ShowSwitches();
 }

@@ -27,8 +27,6 @@ class ShowVideoAd;
 class DialogPause final : public Dialog<DialogPause> {
 public:
     static constexpr std::string_view kTemplate = DialogTemplates::Pause;
-    static constexpr float kPanelWidth = 380.0f;
-    static constexpr float kPanelHeight = 400.0f;
     static constexpr std::string_view kMusicPicture = "Textures/Dialog/Music";
     static constexpr std::string_view kSoundPicture = "Textures/Dialog/Sound";
 

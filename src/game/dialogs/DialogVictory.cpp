@@ -12,7 +12,6 @@
 #include "game/monetisation/ShowAdsManager.h"
 #include "game/monetisation/ShowVideoAd.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/AudioManager.h"
 #include "services/LevelStoreManager.h"
@@ -42,7 +41,7 @@ void DialogVictory::ShowWithBanner(platform::Canvas& canvas) {
 }
 
 void DialogVictory::Start() {
-    if (dialog) dialog->SetSizeDelta({kPanelWidth, kPanelHeight});
+    SizePanel(dialog);
     if (noVideoText) noVideoText->gameObject().SetActive(false);
 }
 

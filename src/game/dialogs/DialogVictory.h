@@ -25,8 +25,6 @@ class ShowVideoAd;
 class DialogVictory final : public Dialog<DialogVictory> {
 public:
     static constexpr std::string_view kTemplate = DialogTemplates::Victory;
-    static constexpr float kPanelWidth = 380.0f;
-    static constexpr float kPanelHeight = 400.0f;
     static constexpr std::string_view kNoVideoText = "No video available";
     static constexpr std::string_view kNotWatchedText = "Video not finished:\nno bonus";
 
