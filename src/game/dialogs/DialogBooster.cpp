@@ -11,6 +11,7 @@
 #include "game/analytics/ConversionManager.h"
 #include "game/analytics/ConvertTotName.h"
 #include "game/analytics/track/Category.h"
+#include "game/dialogs/CurrencyShops.h"
 #include "game/analytics/track/Result.h"
 #include "game/dialogs/ShopBoosterButton.h"
 #include "game/hud/GemBar.h"
@@ -39,17 +40,6 @@ namespace {
 
 constexpr std::string_view kCategory = Track::Category::DIALOG_BOOSTER;
 
-// The currency shops are opened through these, so that this dialog does not depend on them.
-struct ShopOpeners {
-    DialogBooster::ShopOpener gems;
-    DialogBooster::ShopOpener coins;
-};
-
-ShopOpeners& Openers() {
-    static ShopOpeners openers;
-    return openers;
-}
-
 void PlaySound(Audio audio) { ServiceLocator::Resolve<AudioManager>().PlaySound(audio, nullptr); }
 
 void SetText(platform::Text* text, std::string value) {
@@ -69,10 +59,6 @@ void ShowBanner(bool shown) {
 }
 
 }  // namespace
-
-void DialogBooster::SetShopOpeners(ShopOpener gems, ShopOpener coins) {
-    Openers() = {std::move(gems), std::move(coins)};
-}
 
 DialogBooster::DialogBooster() = default;
 DialogBooster::~DialogBooster() = default;
@@ -209,13 +195,13 @@ void DialogBooster::OnGemsButtonClicked() {
     ConversionManager::TrackVisitedIapShopDialog();
     Analytics().TrackEventClick(kCategory, "Gems Button");
     PlaySound(Audio::Tap);
-    if (const ShopOpener& open = Openers().gems) open(*this);
+    CurrencyShops::OpenGems(*this, [this] { OnCoinButtonClicked(); });
 }
 
 void DialogBooster::OnCoinButtonClicked() {
     Analytics().TrackEventClick(kCategory, "Coins Button");
     PlaySound(Audio::Tap);
-    if (const ShopOpener& open = Openers().coins) open(*this);
+    CurrencyShops::OpenCoins(*this, [this] { OnGemsButtonClicked(); });
 }
 
 void DialogBooster::OnDefaultKey() {

@@ -41,14 +41,9 @@ public:
 
     // Called with what to do once the player has read the shortage notice.
     using ShortageCallback = std::function<void(std::function<void()> then)>;
-    // Opens a currency shop over `from`.
-    using ShopOpener = std::function<void(DialogBase& from)>;
 
     static constexpr float kPulseScale = 1.1f;
     static constexpr float kPulseSeconds = 0.2f;
-
-    // How the gem and coin buttons open the currency shops; empty: they only report and tap.
-    static void SetShopOpeners(ShopOpener gems, ShopOpener coins);
 
     DialogBooster();
     ~DialogBooster() override;

@@ -12,6 +12,7 @@
 #include "game/analytics/ConversionManager.h"
 #include "game/analytics/ConvertTotName.h"
 #include "game/analytics/track/Category.h"
+#include "game/dialogs/CurrencyShops.h"
 #include "game/analytics/track/Result.h"
 #include "game/dialogs/EntityUpgrade.h"
 #include "game/hud/GemBar.h"
@@ -35,16 +36,6 @@ namespace {
 
 constexpr std::string_view kCategory = Track::Category::DIALOG_UPGRADE;
 
-struct ShopOpeners {
-    DialogUpgrade::ShopOpener gems;
-    DialogUpgrade::ShopOpener coins;
-};
-
-ShopOpeners& Openers() {
-    static ShopOpeners openers;
-    return openers;
-}
-
 void PlaySound(Audio audio) { ServiceLocator::Resolve<AudioManager>().PlaySound(audio, nullptr); }
 
 void Write(const platform::Ref<platform::Text>& text, std::string value) {
@@ -59,10 +50,6 @@ void SetShown(const platform::Ref<platform::GameObject>& object, bool on) {
 
 DialogUpgrade::DialogUpgrade() = default;
 DialogUpgrade::~DialogUpgrade() = default;
-
-void DialogUpgrade::SetShopOpeners(ShopOpener gems, ShopOpener coins) {
-    Openers() = {std::move(gems), std::move(coins)};
-}
 
 void DialogUpgrade::HideButtonPlay() { SetShown(buttonPlay, false); }
 
@@ -225,13 +212,13 @@ void DialogUpgrade::OnBackButtonClicked() {
 void DialogUpgrade::OnGemsButtonClicked() {
     AnalyticsController::GetInstance().TrackEventClick(kCategory, "Gems Button");
     PlaySound(Audio::Tap);
-    if (const ShopOpener& open = Openers().gems) open(*this);
+    CurrencyShops::OpenGems(*this, [this] { OnCoinButtonClicked(); });
 }
 
 void DialogUpgrade::OnCoinButtonClicked() {
     AnalyticsController::GetInstance().TrackEventClick(kCategory, "Coins Button");
     PlaySound(Audio::Tap);
-    if (const ShopOpener& open = Openers().coins) open(*this);
+    CurrencyShops::OpenCoins(*this, [this] { OnGemsButtonClicked(); });
 }
 
 void DialogUpgrade::OnDefaultKey() {

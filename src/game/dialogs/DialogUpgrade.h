@@ -45,14 +45,9 @@ public:
 
     // Called with what to do once the player has read the shortage notice.
     using NotEnoughCallback = std::function<void(std::function<void()> then)>;
-    using ShopOpener = std::function<void(DialogBase& from)>;
 
     DialogUpgrade();
     ~DialogUpgrade() override;
-
-    // How the gems and coins buttons open their shops over `from`; set once the shops exist.
-    // Unset, the buttons only report the tap.
-    static void SetShopOpeners(ShopOpener gems, ShopOpener coins);
 
     // Hides Play (and its key), for an opener that is not about to start a battle.
     void HideButtonPlay();

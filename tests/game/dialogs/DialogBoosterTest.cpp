@@ -15,6 +15,8 @@
 #include "game/analytics/track/Action.h"
 #include "game/analytics/track/Keys.h"
 #include "game/dialogs/DialogBooster.h"
+#include "game/dialogs/DialogCoins.h"
+#include "game/dialogs/DialogGems.h"
 #include "game/dialogs/DialogTestSupport.h"
 #include "game/dialogs/ShopBoosterButton.h"
 #include "game/hud/GemBar.h"
@@ -122,14 +124,12 @@ protected:
         ServiceLocator::Register<game::AnalyticsManager>(analytics);
         ServiceLocator::Register<game::FunctionLogger>(std::make_shared<game::DefaultFunctionLogger>());
         game::ConversionManager::Data() = {};
-        DialogBooster::SetShopOpeners(nullptr, nullptr);
     }
     void TearDown() override {
         // A shop still open lets go of the store on its way out, so it goes while the store is there.
         std::vector<platform::GameObject*> roots;
         for (const auto& root : engine.activeScene().roots()) roots.push_back(root.get());
         for (platform::GameObject* root : roots) platform::DestroyImmediate(root);
-        DialogBooster::SetShopOpeners(nullptr, nullptr);
         ServiceLocator::Clear();
         DialogTest::TearDown();
     }
@@ -255,8 +255,6 @@ TEST_F(DialogBoosterTest, OneGemShortBuysNothingAndHandsTheShortageOnWithTheGemS
     DialogBooster& shop = Open();
     const std::int32_t price = Config(BoosterType::MinerHarder).Price();
     store->SetGems(price - 1);
-    std::vector<std::string> opened;
-    DialogBooster::SetShopOpeners([&](game::DialogBase& from) { opened.push_back(from.gameObject().name()); }, nullptr);
     std::function<void()> then;
     shop.SetOnNotEnoughGems([&](std::function<void()> action) { then = std::move(action); });
 
@@ -267,10 +265,10 @@ TEST_F(DialogBoosterTest, OneGemShortBuysNothingAndHandsTheShortageOnWithTheGemS
     EXPECT_EQ(audio->Count(game::Audio::BuyBooster), 0);
     EXPECT_EQ(audio->Count(game::Audio::Tap), 1);
     ASSERT_TRUE(then);
-    EXPECT_TRUE(opened.empty()) << "the gem shop waits for the notice";
+    EXPECT_EQ(dialogtest::CountInScene<game::DialogGems>(), 0) << "the gem shop waits for the notice";
 
     then();
-    EXPECT_EQ(opened, std::vector<std::string>{shop.gameObject().name()});
+    EXPECT_EQ(dialogtest::CountInScene<game::DialogGems>(), 1);
     EXPECT_EQ(Clicks().back(), "Gems Button");
     EXPECT_EQ(analytics->conversions().back(), "conversion_visited_iap_shop_dialog");
 }
@@ -282,18 +280,17 @@ TEST_F(DialogBoosterTest, PlayStartsTheBattleOnlyWithTheEntryPriceInCoins) {
         store->SetCoins(coins);
         DialogBooster& shop = Open();
         int plays = 0;
-        int coinShops = 0;
         std::function<void()> then;
         shop.SetOnGoToPlay([&] { ++plays; });
         shop.SetOnNotEnoughCoins([&](std::function<void()> action) { then = std::move(action); });
-        DialogBooster::SetShopOpeners(nullptr, [&](game::DialogBase&) { ++coinShops; });
 
+        const int coinShops = dialogtest::CountInScene<game::DialogCoins>();
         shop.OnPlayButtonClicked();
         const bool enough = coins >= cost;
         EXPECT_EQ(plays, enough ? 1 : 0);
         EXPECT_EQ(static_cast<bool>(then), !enough);
         if (then) then();
-        EXPECT_EQ(coinShops, enough ? 0 : 1);
+        EXPECT_EQ(dialogtest::CountInScene<game::DialogCoins>() - coinShops, enough ? 0 : 1);
         EXPECT_EQ(store->Coins(), coins) << "the shop does not take the entry price";
         shop.Hide(true);
         Step(kFadeFrames + 1);

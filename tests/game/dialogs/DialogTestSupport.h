@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/analytics/RecordingAnalyticsManager.h"
 #include "game/monetisation/AdNetwork.h"
 #include "game/monetisation/OfflineAdService.h"
@@ -22,6 +24,7 @@
 #include "game/dialogs/DialogComponents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/input/KeyRouter.h"
@@ -33,6 +36,21 @@
 #include "platform/ui/UIHandlers.h"
 
 namespace dialogtest {
+
+// Every T the active scene holds, inactive ones included.
+template <class T>
+std::vector<T*> AllInScene() {
+    std::vector<T*> all;
+    for (const auto& root : platform::Engine::Current().activeScene().roots()) {
+        for (T* found : root->template GetComponentsInChildren<T>(true)) all.push_back(found);
+    }
+    return all;
+}
+
+template <class T>
+int CountInScene() {
+    return static_cast<int>(AllInScene<T>().size());
+}
 
 // The game's own dialog templates over a fresh engine, shown on a full-screen canvas. Frames
 // are 1/64 s so that the 0.5 s fades end exactly at frame 32.

@@ -17,7 +17,10 @@
 #include "game/analytics/ConvertTotName.h"
 #include "game/analytics/RecordingAnalyticsManager.h"
 #include "game/analytics/track/Keys.h"
+#include "game/dialogs/DialogCoins.h"
+#include "game/dialogs/DialogGems.h"
 #include "game/dialogs/DialogTestSupport.h"
+#include "game/monetisation/DefaultIapManager.h"
 #include "game/dialogs/DialogUpgrade.h"
 #include "game/dialogs/EntityUpgrade.h"
 #include "game/hud/ButtonSkill.h"
@@ -67,7 +70,6 @@ protected:
     void TearDown() override {
         // The dialog lets go of the store's callbacks as it dies, so it goes before the services.
         platform::DestroyImmediate(&canvas->gameObject());
-        game::DialogUpgrade::SetShopOpeners(nullptr, nullptr);
         game::ServiceLocator::Clear();
         DialogTest::TearDown();
     }
@@ -82,6 +84,8 @@ protected:
         game::ServiceLocator::Register<game::AnalyticsManager>(analytics);
         game::ServiceLocator::Register<game::FunctionLogger>(std::make_shared<game::DefaultFunctionLogger>());
         game::ServiceLocator::Register<game::AudioManager>(audio);
+        // Not connected: the gem shop opened from here lists its packages and sells none.
+        game::ServiceLocator::Register<game::IapManager>(std::make_shared<game::DefaultIapManager>(nullptr));
         if (skills) game::ServiceLocator::Resolve<game::ConfigManager>().SetDefaultString(game::ConfigKey::EntitySkills, skills);
     }
     static std::string AtLevel(int level) { return "{\"LastLevel\":" + std::to_string(level) + "}"; }
@@ -242,9 +246,6 @@ TEST_F(DialogUpgradeTest, SkinTiersFollowTheTotalInTens) {
 
 TEST_F(DialogUpgradeTest, ShortOfCoinsNothingIsBoughtAndTheNoticeLeadsToTheCoinShop) {
     StartServices({{"level_manager", AtLevel(9)}});
-    std::vector<std::string> opened;
-    DialogUpgrade::SetShopOpeners([&](game::DialogBase&) { opened.push_back("gems"); },
-                                  [&](game::DialogBase&) { opened.push_back("coins"); });
     std::vector<std::function<void()>> notices;
     int battles = 0;
     DialogUpgrade& dialog = DialogUpgrade::Create();
@@ -264,16 +265,19 @@ TEST_F(DialogUpgradeTest, ShortOfCoinsNothingIsBoughtAndTheNoticeLeadsToTheCoinS
     ASSERT_EQ(notices.size(), 2u);
     ASSERT_TRUE(notices[0]);
     notices[0]();
-    EXPECT_EQ(opened, std::vector<std::string>{"coins"});
+    EXPECT_EQ(dialogtest::CountInScene<game::DialogCoins>(), 1);
 
     // The counter's own buttons open the shops too.
     ButtonAt(dialog, "GemBar/Gems").Click();
     ButtonAt(dialog, "GemBar/Coins").Click();
-    EXPECT_EQ(opened, (std::vector<std::string>{"coins", "gems", "coins"}));
+    EXPECT_EQ(dialogtest::CountInScene<game::DialogGems>(), 1);
+    EXPECT_EQ(dialogtest::CountInScene<game::DialogCoins>(), 2);
 
-    // With the coins, Enter plays, once.
+    // Back from the shops, with the coins, Enter plays, once.
+    for (game::DialogCoins* shop : dialogtest::AllInScene<game::DialogCoins>()) shop->Hide(true);
+    for (game::DialogGems* shop : dialogtest::AllInScene<game::DialogGems>()) shop->Hide(true);
     Store().SetCoins(100);
-    Step(kFadeFrames);
+    Step(kFadeFrames + 1);
     platform::KeyRouter::Instance().Route(platform::KeyCode::Return);
     platform::KeyRouter::Instance().Route(platform::KeyCode::Return);
     EXPECT_EQ(battles, 1);
