@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "game/dialogs/DialogBase.h"
+#include "game/monetisation/ShowAdsManager.h"
 #include "game/startup/Launcher.h"
 #include "game/startup/ServiceStartUp.h"
 #include "game/startup/StartUpComponents.h"
@@ -11,6 +13,7 @@
 #include "services/ScratchDataStorage.h"
 #include "services/ServiceLocator.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
 GameScenes::GameScenes(platform::Engine& engine, Options options) : engine_(engine), options_(options) {
@@ -29,6 +32,7 @@ GameScenes::GameScenes(platform::Engine& engine, Options options) : engine_(engi
 }
 
 GameScenes::~GameScenes() {
+    game::DialogBase::SetBannerHider({});
     battle_.reset();
     retired_.clear();
     game::ServiceStartUp::Reset();
@@ -61,6 +65,16 @@ void GameScenes::BuildLauncher() {
     launcher_ = platform::Ref<game::Launcher>(&launcher);
 }
 
+void GameScenes::StartAds() {
+    if (game::ShowAdsManager::Instance()) return;
+    platform::GameObject* ads = platform::GameObject::Create("Ads");
+    ads->AddComponent<game::ShowAdsManager>();
+    engine_.DontDestroyOnLoad(ads);
+    game::DialogBase::SetBannerHider([] {
+        if (game::ShowAdsManager* manager = game::ShowAdsManager::Instance()) manager->HideBanner();
+    });
+}
+
 void GameScenes::BuildBattle() {
     // A restart loads the scene from inside the old battle's frame, which is still running.
     if (battle_) retired_.push_back(std::move(battle_));
@@ -71,6 +85,8 @@ void GameScenes::BuildBattle() {
             if (!store) throw std::runtime_error("the level store cannot be told which level to play");
             store->SetLastLevel(*options_.level);
         }
+        // The banner and interstitials need the services start-up has just made.
+        if (options_.stage) StartAds();
         battle_ = std::make_unique<game::LevelScene>(
             engine_, game::LevelScene::Options{
                          .autopilot = options_.autopilot, .debugControls = options_.debugControls, .stage = options_.stage});

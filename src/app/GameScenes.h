@@ -57,6 +57,7 @@ public:
 private:
     void BuildLauncher();
     void BuildBattle();
+    void StartAds();
 
     platform::Engine& engine_;
     Options options_;

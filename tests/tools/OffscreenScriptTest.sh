@@ -2,11 +2,15 @@
 # The game played offscreen from the committed scripts: one that passes, with its screenshot
 # a 1280 x 720 PNG, and one whose expectation fails, which ends with status 3 naming its line.
 # Neither leaves its temporary saved progress behind (each run gets its own TMPDIR).
-# Usage: OffscreenScriptTest.sh WONDERWAR SCRIPTS_DIR
+# Then a person's whole battle: level 1 played to victory, and a second launch over the same saved
+# progress plays level 2 (a few thousand frames drawn in software: left to the release tree when
+# QUICK is given).
+# Usage: OffscreenScriptTest.sh WONDERWAR SCRIPTS_DIR [QUICK]
 set -uo pipefail
 
-game="${1:?usage: OffscreenScriptTest.sh WONDERWAR SCRIPTS_DIR}"
-scripts="${2:?usage: OffscreenScriptTest.sh WONDERWAR SCRIPTS_DIR}"
+game="${1:?usage: OffscreenScriptTest.sh WONDERWAR SCRIPTS_DIR [QUICK]}"
+scripts="${2:?usage: OffscreenScriptTest.sh WONDERWAR SCRIPTS_DIR [QUICK]}"
+quick="${3:-}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -40,6 +44,19 @@ status=$?
 expected="battle-no-victory.txt:5: expect-text \"Victory\": no visible text contains it"
 grep -qF "$expected" "$work/err2" || fail "battle-no-victory.txt said: $(cat "$work/err2")"
 [[ -z "$(ls -A "$work/tmp2")" ]] || fail "battle-no-victory.txt left $(ls -A "$work/tmp2") behind"
+
+if [[ -z "$quick" ]]; then
+    mkdir -p "$work/tmp3"
+    for script in level-1-victory level-2-after-victory; do
+        TMPDIR="$work/tmp3" "$game" --offscreen --data-dir "$work/progress" --script "$scripts/$script.txt" \
+            --screenshot-dir "$work/shots" >"$work/out-$script" 2>"$work/err-$script"
+        status=$?
+        [[ $status -eq 0 ]] || fail "$script.txt: status $status: $(cat "$work/err-$script")"
+    done
+    [[ -f "$work/shots/victory.png" ]] || fail "level-1-victory.txt wrote no victory.png"
+else
+    echo "level-1-victory.txt: left to the release tree"
+fi
 
 ((failures == 0)) && echo "offscreen scripts: all passed"
 exit $((failures > 0))
