@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "game/dialogs/DialogBase.h"
+#include "game/menu/MainMenu.h"
+#include "game/menu/MenuComponents.h"
 #include "game/monetisation/ShowAdsManager.h"
 #include "game/startup/Launcher.h"
 #include "game/startup/ServiceStartUp.h"
@@ -14,6 +16,7 @@
 #include "services/ServiceLocator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 
 GameScenes::GameScenes(platform::Engine& engine, Options options) : engine_(engine), options_(options) {
@@ -28,13 +31,20 @@ GameScenes::GameScenes(platform::Engine& engine, Options options) : engine_(engi
     auto& scenes = engine_.scenes();
     scenes.RegisterScene(game::Launcher::kSceneName, [this] { BuildLauncher(); });
     scenes.RegisterScene(game::LevelScene::kSceneName, [this] { BuildBattle(); });
+    scenes.RegisterScene(game::MainMenu::kSceneName, [this] { BuildMenu(); });
+    game::MainMenu::SetQuitHandler([this] { quitRequested_ = true; });
     scenes.LoadScene(game::Launcher::kSceneName);
 }
 
 GameScenes::~GameScenes() {
     game::DialogBase::SetBannerHider({});
+    game::MainMenu::SetQuitHandler({});
     battle_.reset();
     retired_.clear();
+    // The screens let go of the services as they go, so they go while the services are there.
+    std::vector<platform::GameObject*> roots;
+    for (const auto& root : engine_.activeScene().roots()) roots.push_back(root.get());
+    for (platform::GameObject* root : roots) engine_.DestroyImmediate(root);
     game::ServiceStartUp::Reset();
 }
 
@@ -49,7 +59,7 @@ void GameScenes::Frame(float delta) {
 
 void GameScenes::OnFocusChanged(bool focused) {
     // Before start-up has made the audio service there is no music to pause.
-    if (!battle_) return;
+    if (!launched_) return;
     auto& audio = game::ServiceLocator::Resolve<game::AudioManager>();
     if (focused) {
         audio.ResumeMusic();
@@ -62,6 +72,8 @@ void GameScenes::OnFocusChanged(bool focused) {
 void GameScenes::BuildLauncher() {
     game::Launcher& launcher = game::Launcher::Create();
     launcher.SetQuitHandler([this] { quitRequested_ = true; });
+    // A battle picked on the command line, watched or headless is played at once.
+    if (options_.level || options_.autopilot || !options_.stage) launcher.SetNextScene(game::LevelScene::kSceneName);
     launcher_ = platform::Ref<game::Launcher>(&launcher);
 }
 
@@ -75,9 +87,22 @@ void GameScenes::StartAds() {
     });
 }
 
-void GameScenes::BuildBattle() {
-    // A restart loads the scene from inside the old battle's frame, which is still running.
+void GameScenes::RetireBattle() {
+    // A scene change starts from inside the old battle's frame, which is still running.
     if (battle_) retired_.push_back(std::move(battle_));
+}
+
+void GameScenes::BuildMenu() {
+    RetireBattle();
+    launched_ = true;
+    game::RegisterMenuComponents();
+    StartAds();
+    game::MainMenu::Create();
+}
+
+void GameScenes::BuildBattle() {
+    RetireBattle();
+    launched_ = true;
     try {
         if (options_.level) {
             auto* store = dynamic_cast<game::DefaultLevelStoreManager*>(

@@ -41,15 +41,17 @@ public:
     GameScenes(const GameScenes&) = delete;
     GameScenes& operator=(const GameScenes&) = delete;
 
-    // Null until the battle scene has loaded.
+    // Null while the battle scene is not the current one.
     game::LevelScene* battle() const { return battle_.get(); }
+    // Start-up is over and the launch screen has given way to the menu or a battle.
+    bool launched() const { return launched_; }
     // One frame of the current scene.
     void Frame(float delta);
     // The window gained or lost the player's attention.
     void OnFocusChanged(bool focused);
     // Why start-up failed, once it has; empty before.
     std::string launchFailure() const;
-    // The player pressed Quit on the failure screen.
+    // The player pressed Quit on the failure screen or in the menu.
     bool quitRequested() const { return quitRequested_; }
     // The battle scene could not be built; null while it could.
     std::exception_ptr battleError() const { return battleError_; }
@@ -57,7 +59,10 @@ public:
 private:
     void BuildLauncher();
     void BuildBattle();
+    void BuildMenu();
     void StartAds();
+    // The battle scene, if there is one, is done with; it goes after the frame that replaced it.
+    void RetireBattle();
 
     platform::Engine& engine_;
     Options options_;
@@ -67,4 +72,5 @@ private:
     std::vector<std::unique_ptr<game::LevelScene>> retired_;
     std::exception_ptr battleError_;
     bool quitRequested_ = false;
+    bool launched_ = false;
 };

@@ -154,11 +154,11 @@ void StartAudio(platform::Engine& engine) {
     engine.DontDestroyOnLoad(object);
 }
 
-// Frames of the launch screen until the battle scene has loaded. False when the game is to end
+// Frames of the launch screen until the menu or the battle scene has loaded. False when the game is to end
 // here: start-up failed and the player quit, or the window was closed.
 bool Launch(platform::Engine& engine, GameScenes& scenes, const std::function<std::optional<float>()>& nextFrame) {
     std::string reported;
-    while (!scenes.battle()) {
+    while (!scenes.launched()) {
         if (scenes.battleError()) std::rethrow_exception(scenes.battleError());
         const std::string failure = scenes.launchFailure();
         if (!failure.empty() && reported.empty()) {
@@ -179,8 +179,11 @@ bool Launch(platform::Engine& engine, GameScenes& scenes, const std::function<st
 void PlayScenes(platform::Engine& engine, GameScenes& scenes, std::uint32_t seed,
                 const std::function<std::optional<float>()>& nextFrame) {
     if (!Launch(engine, scenes, nextFrame)) return;
-    if (!scenes.battle()->Watched()) {
-        while (const std::optional<float> delta = nextFrame()) scenes.Frame(*delta);
+    if (!scenes.battle() || !scenes.battle()->Watched()) {
+        while (const std::optional<float> delta = nextFrame()) {
+            scenes.Frame(*delta);
+            if (scenes.quitRequested()) return;
+        }
         return;
     }
     BattleFlow flow(*scenes.battle(), seed);

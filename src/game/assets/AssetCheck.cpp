@@ -21,6 +21,7 @@
 #include "game/monetisation/AdComponents.h"
 #include "game/startup/StartUpComponents.h"
 #include "game/dialogs/DialogComponents.h"
+#include "game/menu/MenuComponents.h"
 #include "services/Audio.h"
 #include "services/AudioClipNames.h"
 #include "services/ConfigDocument.h"
@@ -158,6 +159,7 @@ AssetCheck::Result AssetCheck::Run() {
     RegisterAdComponents();
     RegisterHudComponents();
     RegisterDialogComponents();
+    RegisterMenuComponents();
     AssetCheck check(platform::Engine::Current().resources());
     check.Collect();
     return check.Finish();

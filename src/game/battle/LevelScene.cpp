@@ -25,6 +25,7 @@
 #include "game/hud/BattleHud.h"
 #include "game/hud/BoosterButton.h"
 #include "game/hud/BoosterContainer.h"
+#include "game/menu/MainMenu.h"
 #include "game/startup/Loading.h"
 #include "game/startup/SceneLoader.h"
 #include "services/Audio.h"
@@ -387,7 +388,14 @@ void LevelScene::GoToLevelScene() {
 void LevelScene::GoToMainMenu() {
     leaving_ = true;
     Loading* loading = ServiceLocator::Resolve<SceneLoader>().GetLoading();
-    const auto load = [] { TaskExtensions::Forget(ServiceLocator::Resolve<SceneLoader>().LoadSceneAsync(kSceneAfterBattle)); };
+    // Back in the menu, its booster shop opens at once.
+    const auto load = [] {
+        TaskExtensions::Forget(ServiceLocator::Resolve<SceneLoader>()
+                                   .LoadScene<MainMenu>(MainMenu::kSceneName)
+                                   .Then([](const platform::Ref<MainMenu>& menu) {
+                                       if (menu) menu->OnShopButtonClicked();
+                                   }));
+    };
     if (loading) {
         loading->Show(load);
     } else {

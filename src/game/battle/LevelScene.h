@@ -34,8 +34,6 @@ class DialogBase;
 class LevelScene final {
 public:
     static constexpr const char* kSceneName = "LevelScene";
-    // Where every "back to the menu" of the battle screen goes.
-    static constexpr const char* kSceneAfterBattle = "LevelScene";
 
     struct Options {
         // Leads the player's side; empty for a person at the controls.

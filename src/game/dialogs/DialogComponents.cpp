@@ -14,6 +14,7 @@
 #include "game/dialogs/DialogGems.h"
 #include "game/dialogs/DialogNotEnough.h"
 #include "game/dialogs/DialogPause.h"
+#include "game/dialogs/DialogQuit.h"
 #include "game/dialogs/DialogReinforcements.h"
 #include "game/dialogs/DialogVictory.h"
 #include "game/dialogs/DialogRate.h"
@@ -67,6 +68,11 @@ platform::EnumNames<engine::EntityType> UpgradeKinds() {
 }
 
 void RegisterNotices() {
+    RegisterDialog<DialogQuit>("DialogQuit");
+    platform::UIHandlers::Instance()
+        .Register<DialogQuit>("DialogQuit")
+        .Handler("OnQuitButtonClicked", &DialogQuit::OnQuitButtonClicked)
+        .Handler("OnStayButtonClicked", &DialogQuit::OnStayButtonClicked);
     RegisterDialog<DialogNotEnough>("DialogNotEnough").Field("Description", &DialogNotEnough::Description);
     RegisterDialog<DialogWaiting>("DialogWaiting").Field("waitingRun", &DialogWaiting::waitingRun);
     platform::UIHandlers::Instance()

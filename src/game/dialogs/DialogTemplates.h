@@ -19,6 +19,7 @@ struct DialogTemplates final {
     static constexpr std::string_view Upgrade = "Prefabs/Dialog/DialogUpgrade";
     static constexpr std::string_view Coins = "Prefabs/Dialog/DialogCoins";
     static constexpr std::string_view Gems = "Prefabs/Dialog/DialogGems";
+    static constexpr std::string_view Quit = "Prefabs/Dialog/DialogQuit";
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "game/menu/MainMenu.h"
 #include "game/startup/Loading.h"
 #include "game/startup/SceneLoader.h"
 #include "game/startup/ServiceStartUp.h"
@@ -98,7 +99,14 @@ void Launcher::OnInitialized() {
 }
 
 void Launcher::GoToNextScene() {
-    TaskExtensions::Forget(ServiceLocator::Resolve<SceneLoader>().LoadSceneAsync(kSceneAfterLaunch));
+    SceneLoader& loader = ServiceLocator::Resolve<SceneLoader>();
+    if (nextScene_ != MainMenu::kSceneName) {
+        TaskExtensions::Forget(loader.LoadSceneAsync(nextScene_));
+        return;
+    }
+    TaskExtensions::Forget(loader.LoadScene<MainMenu>(nextScene_).Then([](const platform::Ref<MainMenu>& menu) {
+        if (menu) menu->ZoomOutMenuButtons();
+    }));
 }
 
 void Launcher::ShowFailure(std::string reason) {

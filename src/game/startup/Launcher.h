@@ -26,7 +26,7 @@ class Launcher final : public platform::Component {
 public:
     static constexpr const char* kSceneName = "Launcher";
     static constexpr const char* kTemplate = "Prefabs/Launcher/Launcher";
-    static constexpr const char* kSceneAfterLaunch = "LevelScene";
+    static constexpr const char* kSceneAfterLaunch = "MainMenu";
     static constexpr float kBarWidth = 538.0f;
     static constexpr float kMinBarWidth = 20.0f;
     static constexpr float kBarWaitSeconds = 0.5f;
@@ -55,6 +55,8 @@ public:
     const std::string& failure() const { return failure_; }
     // What Quit on the failure screen does (the program decides how to end).
     void SetQuitHandler(std::function<void()> handler) { onQuit_ = std::move(handler); }
+    // The scene start-up leads to; the menu unless a battle is to be played at once.
+    void SetNextScene(std::string scene) { nextScene_ = std::move(scene); }
 
     void Awake() override;
     void Start() override;
@@ -69,6 +71,7 @@ private:
     platform::Task<void> startUp_;
     std::string failure_;
     std::function<void()> onQuit_;
+    std::string nextScene_ = kSceneAfterLaunch;
 };
 
 }  // namespace game

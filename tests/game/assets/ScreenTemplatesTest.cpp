@@ -10,6 +10,7 @@
 
 #include "game/battle/BattleSceneComponents.h"
 #include "game/dialogs/DialogComponents.h"
+#include "game/menu/MenuComponents.h"
 #include "game/hud/HudComponents.h"
 #include "game/monetisation/AdComponents.h"
 #include "game/startup/StartUpComponents.h"
@@ -59,6 +60,7 @@ protected:
         game::RegisterAdComponents();
         game::RegisterHudComponents();
         game::RegisterDialogComponents();
+        game::RegisterMenuComponents();
     }
     void TearDown() override { platform::Screen::ResetToDefaults(); }
 

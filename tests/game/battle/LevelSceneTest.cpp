@@ -7,12 +7,15 @@
 #include "game/analytics/RecordingAnalyticsManager.h"
 #include "game/battle/LevelScene.h"
 #include "game/dialogs/DialogBeginGame.h"
+#include "game/dialogs/DialogBooster.h"
 #include "game/dialogs/DialogDefeated.h"
 #include "game/dialogs/DialogDefeated_EndTime.h"
 #include "game/dialogs/DialogNotEnough.h"
 #include "game/dialogs/DialogPause.h"
 #include "game/dialogs/DialogVictory.h"
 #include "game/hud/BattleHud.h"
+#include "game/menu/MainMenu.h"
+#include "game/menu/MenuComponents.h"
 #include "game/startup/DefaultSceneLoader.h"
 #include "game/startup/SceneLoader.h"
 #include "engine/manager/DefaultGoldManager.h"
@@ -25,6 +28,8 @@
 #include "support/RecordingAudioManager.h"
 #include "support/StoreTestSupport.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -65,9 +70,17 @@ protected:
         game::ServiceLocator::Register<game::AnalyticsManager>(analytics);
         game::ServiceLocator::Register<game::SceneLoader>(std::make_shared<game::DefaultSceneLoader>());
         engine->scenes().RegisterScene(LevelScene::kSceneName, [this] { ++sceneLoads; });
+        engine->scenes().RegisterScene(game::MainMenu::kSceneName, [] {
+            game::RegisterMenuComponents();
+            game::MainMenu::Create();
+        });
     }
     void TearDown() override {
         scene.reset();
+        // The shops let go of the store on their way out, so they go while it is there.
+        std::vector<platform::GameObject*> roots;
+        for (const auto& root : engine->activeScene().roots()) roots.push_back(root.get());
+        for (platform::GameObject* root : roots) engine->DestroyImmediate(root);
         EXPECT_EQ(logs.sink().texts("error"), std::vector<std::string>{});
         platform::KeyRouter::Instance().Clear();
         game::ServiceLocator::Clear();
@@ -158,9 +171,11 @@ TEST_F(LevelSceneTest, WinningPaysTheCoinsOnceFinishesTheLevelAndShowsThem) {
     Press(KeyCode::Alpha2);
     EXPECT_TRUE(AllyQueue().empty());
 
+    // Next leads to the menu with its booster shop open.
     victory->OnNextLevelClicked();
-    Step(200);
-    EXPECT_EQ(sceneLoads, 1) << "the next battle is loaded once";
+    for (int i = 0; i < 200; ++i) engine->Frame(kFrame);
+    EXPECT_NE(Find<game::MainMenu>(), nullptr);
+    EXPECT_NE(Find<game::DialogBooster>(), nullptr);
 }
 
 TEST_F(LevelSceneTest, LosingPaysNothingAndShowsTheDefeatDialog) {
