@@ -27,6 +27,11 @@ GameScenes::GameScenes(platform::Engine& engine, Options options) : engine_(engi
             return std::make_unique<game::ScratchDataStorage>(std::make_unique<game::LocalDataStorage>());
         };
     }
+    if (const auto outcome = options_.purchases) {
+        startUp.iapManager = [outcome = *outcome](std::shared_ptr<game::StoreManager> store) {
+            return std::make_shared<game::ScriptedIapManager>(outcome, std::move(store));
+        };
+    }
     game::ServiceStartUp::Configure(std::move(startUp));
     auto& scenes = engine_.scenes();
     scenes.RegisterScene(game::Launcher::kSceneName, [this] { BuildLauncher(); });

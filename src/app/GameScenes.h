@@ -10,6 +10,7 @@
 
 #include "game/battle/LevelScene.h"
 #include "game/battle/PlayerBot.h"
+#include "game/monetisation/ScriptedIapManager.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -34,6 +35,8 @@ public:
         std::optional<game::PlayerBot::Autopilot> autopilot;
         // The enemy side's test controls on the keyboard.
         bool debugControls = false;
+        // Purchases answered by a script instead of the store (which the desktop never reaches).
+        std::optional<game::ScriptedIapManager::Outcome> purchases;
     };
 
     GameScenes(platform::Engine& engine, Options options);

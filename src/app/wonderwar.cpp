@@ -30,6 +30,7 @@
 #include "game/battle/PlayerBot.h"
 #include "game/monetisation/AdNetwork.h"
 #include "game/monetisation/OfflineAdService.h"
+#include "game/monetisation/ScriptedIapManager.h"
 #include "services/AudioManager.h"
 #include "services/AudioPlayer.h"
 #include "services/ServiceLocator.h"
@@ -82,11 +83,16 @@ struct Settings {
     // Leads the player's side: the battle is watched, and the game ends a few seconds after it.
     std::optional<PlayerBot::Autopilot> autopilot;
     bool debugControls = false;
+    std::optional<game::ScriptedIapManager::Outcome> purchases;
 };
 
 GameScenes::Options ScenesFor(const Settings& settings, bool stage) {
     return GameScenes::Options{
-        .level = settings.level, .stage = stage, .autopilot = settings.autopilot, .debugControls = settings.debugControls};
+        .level = settings.level,
+        .stage = stage,
+        .autopilot = settings.autopilot,
+        .debugControls = settings.debugControls,
+        .purchases = settings.purchases};
 }
 
 std::uint32_t SeedOf(const Settings& settings) {
@@ -480,6 +486,11 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"idle", "balanced", "rush", "turtle"}));
     app.add_flag("--debug-controls", settings.debugControls,
                  "Test controls for the enemy side: Ctrl+1-6 buy its units, Ctrl+Q/W/E command it");
+    std::string iap;
+    app.add_option("--iap", iap,
+                   "Test setting for purchases, which the desktop otherwise cannot make (every one fails with "
+                   "\"Purchase Fail\"): succeed or fail, one frame after it is asked for")
+        ->check(CLI::IsMember({"succeed", "fail"}));
     std::string ads;
     app.add_option("--ads", ads,
                    "Test setting for video ads, which the desktop otherwise never has: grant (every video is "
@@ -487,6 +498,7 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"grant", "decline"}));
     if (const std::optional<int> done = cli.Parse(argc, argv)) return *done;
     if (!autopilot.empty()) settings.autopilot = PlayerBot::ParseAutopilot(autopilot);
+    settings.purchases = game::ScriptedIapManager::ParseOutcome(iap);
     if (const auto outcome = game::OfflineAdService::ParseOutcome(ads)) {
         game::AdNetwork::Use(std::make_shared<game::OfflineAdService>(*outcome));
     }

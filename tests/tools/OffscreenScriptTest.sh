@@ -2,7 +2,7 @@
 # The game played offscreen from the committed scripts: one that passes, with its screenshot
 # a 1280 x 720 PNG, and one whose expectation fails, which ends with status 3 naming its line.
 # Neither leaves its temporary saved progress behind (each run gets its own TMPDIR).
-# Then a person's whole battle: level 1 played to victory, and a second launch over the same saved
+# Then the shops with purchases that succeed, and a person's whole battle: level 1 played to victory, and a second launch over the same saved
 # progress plays level 2 (a few thousand frames drawn in software: left to the release tree when
 # QUICK is given).
 # Usage: OffscreenScriptTest.sh WONDERWAR SCRIPTS_DIR [QUICK]
@@ -44,6 +44,13 @@ status=$?
 expected="battle-no-victory.txt:5: expect-text \"Victory\": no visible text contains it"
 grep -qF "$expected" "$work/err2" || fail "battle-no-victory.txt said: $(cat "$work/err2")"
 [[ -z "$(ls -A "$work/tmp2")" ]] || fail "battle-no-victory.txt left $(ls -A "$work/tmp2") behind"
+
+# The shops with purchases answered as bought.
+mkdir -p "$work/tmp4"
+TMPDIR="$work/tmp4" "$game" --offscreen --iap succeed --script "$scripts/shops-with-purchases.txt" \
+    >"$work/out4" 2>"$work/err4"
+status=$?
+[[ $status -eq 0 ]] || fail "shops-with-purchases.txt: status $status: $(cat "$work/err4")"
 
 if [[ -z "$quick" ]]; then
     mkdir -p "$work/tmp3"
