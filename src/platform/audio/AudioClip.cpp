@@ -12,6 +12,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/IAudioBackend.h"
 #include "platform/core/Engine.h"
+#include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 
 namespace platform {
@@ -32,18 +33,45 @@ std::shared_ptr<AudioClip> AudioClip::CreateSilent(std::string name, float lengt
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), {}, lengthSeconds, true));
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromMixer(std::string name, std::filesystem::path file,
-                                                std::shared_ptr<AudioDevice> device, Mix_Chunk* chunk,
-                                                _Mix_Music* music, double lengthSeconds) {
-    if ((chunk == nullptr) == (music == nullptr)) {
-        throw std::invalid_argument("AudioClip::FromMixer: \"" + name + "\" needs exactly one of a chunk and a music stream");
+std::shared_ptr<AudioClip> AudioClip::FromDecoded(std::string name, std::filesystem::path file,
+                                                  std::shared_ptr<AudioDevice> device,
+                                                  std::vector<std::uint8_t> encoded, Mix_Chunk* chunk,
+                                                  double lengthSeconds) {
+    if (chunk == nullptr || encoded.empty()) {
+        throw std::invalid_argument("AudioClip::FromDecoded: \"" + name + "\" needs its file's bytes and their samples");
+    }
+    std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), std::move(file), lengthSeconds, true));
+    clip->device_ = std::move(device);
+    clip->encoded_ = std::move(encoded);
+    clip->chunk_ = chunk;
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromStream(std::string name, std::filesystem::path file,
+                                                 std::shared_ptr<AudioDevice> device, _Mix_Music* music,
+                                                 double lengthSeconds) {
+    if (music == nullptr) {
+        throw std::invalid_argument("AudioClip::FromStream: \"" + name + "\" needs a music stream");
     }
     const bool known = std::isfinite(lengthSeconds) && lengthSeconds >= 0.0;
     std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), std::move(file), known ? lengthSeconds : 0.0, known));
     clip->device_ = std::move(device);
-    clip->chunk_ = chunk;
     clip->music_ = music;
     return clip;
+}
+
+std::size_t AudioClip::decodedBytes() const { return chunk_ ? chunk_->alen : 0; }
+
+Mix_Chunk* AudioClip::Decode() {
+    if (chunk_ || encoded_.empty()) return chunk_;
+    chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(encoded_.data(), static_cast<int>(encoded_.size())), 1);
+    if (!chunk_) Log::Error().error("audio clip {}: cannot be decoded again ({})", file_.string(), Mix_GetError());
+    return chunk_;
+}
+
+void AudioClip::DropDecoded() {
+    if (chunk_) Mix_FreeChunk(chunk_);
+    chunk_ = nullptr;
 }
 
 std::filesystem::path AudioClip::FindFile(std::string_view resourcePath) {

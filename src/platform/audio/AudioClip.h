@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/async/TaskFwd.h"
 #include "platform/audio/AudioClipLoadType.h"
@@ -17,8 +20,11 @@ namespace platform {
 class AudioDevice;
 
 // A sound or a music track. Clips are shared: every source that plays one holds it.
-// A clip decoded by the audio backend owns its mixer data; a clip made without a backend
-// (headless runs, tests) carries no samples and plays silently for its length.
+// A clip loaded by the audio backend keeps its file's bytes and, while the backend wants them,
+// its samples decoded for the mixer (decoded samples are many times the size of the file, so
+// the backend keeps only those it is playing or played last); a streamed clip owns its music
+// stream. A clip made without a backend (headless runs, tests) carries no samples and plays
+// silently for its length.
 class AudioClip final {
 public:
     // Resource extensions tried for a clip, in this order; MIDI is always streamed.
@@ -37,10 +43,16 @@ public:
     // a negative or non-finite length).
     static std::shared_ptr<AudioClip> CreateSilent(std::string name, float lengthSeconds);
 
-    // The backend's way in: takes ownership of exactly one of `chunk` and `music`.
-    static std::shared_ptr<AudioClip> FromMixer(std::string name, std::filesystem::path file,
-                                                std::shared_ptr<AudioDevice> device, Mix_Chunk* chunk,
-                                                _Mix_Music* music, double lengthSeconds);
+    // The backend's ways in. A decoded clip keeps `encoded` (the file's bytes, which
+    // Decode turns into samples again) and takes ownership of `chunk`, its samples decoded
+    // from them; a streamed clip takes ownership of `music`.
+    static std::shared_ptr<AudioClip> FromDecoded(std::string name, std::filesystem::path file,
+                                                  std::shared_ptr<AudioDevice> device,
+                                                  std::vector<std::uint8_t> encoded, Mix_Chunk* chunk,
+                                                  double lengthSeconds);
+    static std::shared_ptr<AudioClip> FromStream(std::string name, std::filesystem::path file,
+                                                 std::shared_ptr<AudioDevice> device, _Mix_Music* music,
+                                                 double lengthSeconds);
 
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
@@ -56,10 +68,19 @@ public:
     // such a clip plays until it is stopped or the stream ends.
     bool lengthKnown() const { return lengthKnown_; }
     bool streamed() const { return music_ != nullptr; }
-    bool hasSamples() const { return chunk_ != nullptr || music_ != nullptr; }
+    bool hasSamples() const { return !encoded_.empty() || music_ != nullptr; }
 
+    // The decoded samples, null while they are not kept (see Decode).
     Mix_Chunk* chunk() const { return chunk_; }
     _Mix_Music* music() const { return music_; }
+    // Bytes of the decoded samples kept now.
+    std::size_t decodedBytes() const;
+
+    // Decodes the file's bytes for the mixer again when the samples are not kept, exactly as
+    // the first time; null for a clip without them or when the mixer refuses (it logs why).
+    Mix_Chunk* Decode();
+    // Frees the decoded samples; no channel may be playing them.
+    void DropDecoded();
 
 private:
     AudioClip(std::string name, std::filesystem::path file, double length, bool lengthKnown);
@@ -75,6 +96,7 @@ private:
     bool lengthKnown_ = true;
     // Declared before the mixer data so that the device outlives it.
     std::shared_ptr<AudioDevice> device_;
+    std::vector<std::uint8_t> encoded_;
     Mix_Chunk* chunk_ = nullptr;
     _Mix_Music* music_ = nullptr;
 };

@@ -6,6 +6,10 @@
 
 #include <SDL_mixer.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
@@ -31,7 +35,7 @@ void ApplyPan(int channel, int pan) {
 
 }  // namespace
 
-SdlAudioBackend::SdlAudioBackend() {
+SdlAudioBackend::SdlAudioBackend(std::size_t keptSampleBytes) : decoded_(keptSampleBytes) {
     std::string error;
     device_ = AudioDevice::Open(error);
     if (!device_) {
@@ -39,6 +43,12 @@ SdlAudioBackend::SdlAudioBackend() {
         Log::Debug().info("audio: no output device could be opened ({}); the game runs without sound", error);
         return;
     }
+#if defined(__GLIBC__)
+    // Decoded samples come and go in blocks of hundreds of kilobytes. glibc would raise its
+    // mmap threshold after the first one is freed and take the later ones from the heap, which
+    // keeps every freed block resident; a fixed threshold gives each freed block back.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     allocatedChannels_ = Mix_AllocateChannels(kInitialChannels);
     for (int channel = allocatedChannels_ - 1; channel >= 0; --channel) freeChannels_.push_back(channel);
 }
@@ -59,15 +69,30 @@ std::shared_ptr<AudioClip> SdlAudioBackend::LoadClip(const std::filesystem::path
             Log::Error().error("audio clip {}: cannot be decoded ({})", path, Mix_GetError());
             return nullptr;
         }
-        return AudioClip::FromMixer(std::move(name), file, device_, nullptr, music, Mix_MusicDuration(music));
+        return AudioClip::FromStream(std::move(name), file, device_, music, Mix_MusicDuration(music));
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    std::vector<std::uint8_t> encoded;
+    if (SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb")) {
+        const Sint64 size = SDL_RWsize(in);
+        if (size > 0) {
+            encoded.resize(static_cast<std::size_t>(size));
+            if (SDL_RWread(in, encoded.data(), 1, encoded.size()) != encoded.size()) encoded.clear();
+        }
+        SDL_RWclose(in);
+    }
+    // The same decoding as every later one, from the bytes kept.
+    Mix_Chunk* chunk =
+        encoded.empty() ? nullptr
+                        : Mix_LoadWAV_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1);
     if (!chunk) {
-        Log::Error().error("audio clip {}: cannot be decoded ({})", path, Mix_GetError());
+        Log::Error().error("audio clip {}: cannot be decoded ({})", path,
+                           encoded.empty() ? "the file cannot be read" : Mix_GetError());
         return nullptr;
     }
     const double seconds = static_cast<double>(chunk->alen) / (device_->frequency() * device_->bytesPerFrame());
-    return AudioClip::FromMixer(std::move(name), file, device_, chunk, nullptr, seconds);
+    auto clip = AudioClip::FromDecoded(std::move(name), file, device_, std::move(encoded), chunk, seconds);
+    decoded_.Keep(clip);
+    return clip;
 }
 
 void SdlAudioBackend::Update(Engine& /*engine*/) {
@@ -89,6 +114,7 @@ void SdlAudioBackend::Update(Engine& /*engine*/) {
     }
     // Ended streams are noticed here and stop at the next update, like any stopped voice.
     for (auto [source, voiceId] : ended) source->EndVoice(voiceId);
+    decoded_.Trim();
 }
 
 void SdlAudioBackend::Sync(AudioSource& source, const AudioVoice& voice, const AudioListener* listener,
@@ -124,17 +150,21 @@ void SdlAudioBackend::Sync(AudioSource& source, const AudioVoice& voice, const A
 void SdlAudioBackend::Start(Playback& playback, const AudioVoice& voice, int volume) {
     const AudioClip& clip = *voice.clip;
     const int loops = voice.loop ? -1 : 0;
-    if (clip.chunk()) {
+    if (!clip.streamed() && clip.hasSamples()) {
+        Mix_Chunk* chunk = decoded_.Acquire(voice.clip);
+        if (!chunk) return;
         const int channel = TakeChannel();
         // The volume goes first so that the first mixed buffer is not at full volume.
         Mix_Volume(channel, volume);
-        if (Mix_PlayChannel(channel, clip.chunk(), loops) < 0) {
+        if (Mix_PlayChannel(channel, chunk, loops) < 0) {
             Log::Error().error("audio: clip {} could not start ({})", clip.name(), Mix_GetError());
             freeChannels_.push_back(channel);
+            decoded_.Release(clip);
             return;
         }
         playback.output = Output::Channel;
         playback.channel = channel;
+        playback.samplesOf = voice.clip;
     } else if (clip.music()) {
         Mix_VolumeMusic(volume);
         if (Mix_PlayMusic(clip.music(), loops) < 0) {
@@ -152,6 +182,7 @@ void SdlAudioBackend::Release(std::uint64_t voiceId, Playback& playback) {
         Mix_HaltChannel(playback.channel);
         if (playback.pan != 0) Mix_SetPanning(playback.channel, 255, 255);
         freeChannels_.push_back(playback.channel);
+        if (playback.samplesOf) decoded_.Release(*playback.samplesOf);
     } else if (playback.output == Output::Music && musicVoice_ == voiceId) {
         Mix_HaltMusic();
         musicVoice_ = 0;

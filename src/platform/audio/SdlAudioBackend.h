@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/audio/DecodedSamples.h"
 #include "platform/audio/IAudioBackend.h"
 
 namespace platform {
@@ -22,9 +23,15 @@ struct AudioVoice;
 // When no output device can be opened the backend is silent: it writes why to the debug log at
 // construction (silent() tells the program, which tells the player) and from then on every
 // request does nothing (clips do not load).
+//
+// Decoded samples are kept for the clips that are playing and for those played last, up to
+// keptSampleBytes; the others are decoded again from their file's bytes when they next play.
 class SdlAudioBackend final : public IAudioBackend {
 public:
-    SdlAudioBackend();
+    // Enough for the sounds of a busy battle to stay decoded between plays.
+    static constexpr std::size_t kKeptSampleBytes = std::size_t{2} << 20;
+
+    explicit SdlAudioBackend(std::size_t keptSampleBytes = kKeptSampleBytes);
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
@@ -40,6 +47,7 @@ public:
     int ChannelOf(std::uint64_t voiceId) const;
     // True while the voice owns the music stream.
     bool StreamsMusic(std::uint64_t voiceId) const;
+    const DecodedSamples& decodedSamples() const { return decoded_; }
 
 private:
     enum class Output { None, Channel, Music };
@@ -50,6 +58,8 @@ private:
         int volume = -1;
         int pan = 0;
         unsigned long long seenInUpdate = 0;
+        // The clip whose samples the channel plays, held until the channel is halted.
+        std::shared_ptr<AudioClip> samplesOf;
     };
 
     void Sync(AudioSource& source, const AudioVoice& voice, const AudioListener* listener,
@@ -59,6 +69,7 @@ private:
     int TakeChannel();
 
     std::shared_ptr<AudioDevice> device_;
+    DecodedSamples decoded_;
     std::unordered_map<std::uint64_t, Playback> playbacks_;
     std::vector<int> freeChannels_;
     int allocatedChannels_ = 0;

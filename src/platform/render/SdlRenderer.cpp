@@ -131,6 +131,7 @@ void SdlRenderer::Render(Engine& engine) {
     DrawScreen(width, height);
 
     painter_->EndFrame();
+    pictures_->EndFrame();
     texts_->EndFrame();
     if (present_) {
         SDL_RenderPresent(renderer_);

@@ -67,10 +67,24 @@ SdlTextureCache::~SdlTextureCache() {
 }
 
 void SdlTextureCache::Clear() {
-    for (auto& [path, image] : pictures_) {
-        if (!IsPlaceholder(image)) Release(image);
+    for (auto& [path, kept] : pictures_) {
+        if (!IsPlaceholder(kept.image)) Release(kept.image);
     }
     pictures_.clear();
+}
+
+void SdlTextureCache::EndFrame() {
+    ++frame_;
+    // A placeholder stays, so that a missing picture is reported once only.
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        Kept& kept = it->second;
+        if (IsPlaceholder(kept.image) || frame_ - kept.lastUsed <= kIdleFrames) {
+            ++it;
+            continue;
+        }
+        Release(kept.image);
+        it = pictures_.erase(it);
+    }
 }
 
 SdlImage SdlTextureCache::Adopt(SDL_Surface* surface) {
@@ -109,8 +123,10 @@ void SdlTextureCache::Release(SdlImage& image) {
 }
 
 const SdlImage& SdlTextureCache::Picture(std::string_view path) {
-    if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
-    return pictures_.emplace(std::string(path), Load(path)).first->second;
+    auto it = pictures_.find(path);
+    if (it == pictures_.end()) it = pictures_.emplace(std::string(path), Kept{.image = Load(path)}).first;
+    it->second.lastUsed = frame_;
+    return it->second.image;
 }
 
 SdlImage SdlTextureCache::Load(std::string_view path) {

@@ -13,13 +13,16 @@ struct SDL_Surface;
 namespace platform {
 
 // The pictures of one renderer by resource path ("Textures/UI/health_bar_green" ->
-// <assets>/Textures/UI/health_bar_green.png), loaded on first use and kept. A picture that is
-// missing or cannot be read is reported to the error log once and drawn as a magenta
-// placeholder from then on.
+// <assets>/Textures/UI/health_bar_green.png), loaded on first use and kept while they are drawn:
+// one not asked for over kIdleFrames frames is freed, and loads again, the same, when next asked
+// for (the launch screen's backdrops go once the battle is on). A picture that is missing or
+// cannot be read is reported to the error log once and drawn as a magenta placeholder from then on.
 class SdlTextureCache final {
 public:
     // Size the placeholder is drawn at, in picture pixels, where the picture's own size is unknown.
     static constexpr int kPlaceholderPixels = 32;
+    // Ten seconds at sixty frames a second.
+    static constexpr long long kIdleFrames = 600;
 
     // `keepPixels` keeps each picture's pixels next to its texture (the software renderer
     // prepares scaled copies from them).
@@ -28,6 +31,7 @@ public:
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
+    // Valid until the next EndFrame.
     const SdlImage& Picture(std::string_view path);
     bool IsPlaceholder(const SdlImage& image) const { return image.id == placeholder_.id; }
     const SdlImage& placeholder() const { return placeholder_; }
@@ -43,6 +47,8 @@ public:
 
     // Forgets every loaded picture (they load again on next use).
     void Clear();
+    // Ends a drawn frame: frees the pictures that none of the last kIdleFrames frames asked for.
+    void EndFrame();
 
 private:
     struct StringHash {
@@ -50,15 +56,21 @@ private:
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
 
+    struct Kept {
+        SdlImage image;
+        long long lastUsed = 0;
+    };
+
     SdlImage Load(std::string_view path);
 
     SDL_Renderer* renderer_ = nullptr;
     bool keepPixels_ = false;
     std::uint64_t nextId_ = 1;
+    long long frame_ = 0;
     SdlImage placeholder_{};
     SdlImage white_{};
     SdlImage puff_{};
-    std::unordered_map<std::string, SdlImage, StringHash, std::equal_to<>> pictures_;
+    std::unordered_map<std::string, Kept, StringHash, std::equal_to<>> pictures_;
 };
 
 }  // namespace platform

@@ -46,6 +46,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowSettings& settings, st
     if (!settings.icon.empty()) self->SetIcon(settings.icon);
 
     if (settings.allowHardware) {
+        // The 2D renderer draws in painter's order and clips with scissors: a depth or stencil
+        // buffer the size of the window would go unused.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
         const Uint32 accelerated =
             SDL_RENDERER_ACCELERATED | (settings.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
         self->renderer_ = SDL_CreateRenderer(self->window_, -1, accelerated);

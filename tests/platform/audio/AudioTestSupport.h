@@ -5,16 +5,16 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/TempFolder.h"
 
 namespace platform::testing {
 
-// Writes a silent 16-bit mono PCM WAV file of `seconds` at `rate` samples per second.
-inline void WriteSilentWav(const std::filesystem::path& file, double seconds, int rate = 8000) {
+// Writes a 16-bit mono PCM WAV file of `samples` at `rate` samples per second.
+inline void WriteWav(const std::filesystem::path& file, const std::vector<std::int16_t>& samples, int rate) {
     std::filesystem::create_directories(file.parent_path());
-    const auto frames = static_cast<std::uint32_t>(seconds * rate);
-    const std::uint32_t dataBytes = frames * 2;
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     std::ofstream out(file, std::ios::binary);
     auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -30,8 +30,12 @@ inline void WriteSilentWav(const std::filesystem::path& file, double seconds, in
     u16(16);
     out.write("data", 4);
     u32(dataBytes);
-    const std::string silence(dataBytes, '\0');
-    out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
+    out.write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(dataBytes));
+}
+
+// Writes a silent 16-bit mono PCM WAV file of `seconds` at `rate` samples per second.
+inline void WriteSilentWav(const std::filesystem::path& file, double seconds, int rate = 8000) {
+    WriteWav(file, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * rate)), rate);
 }
 
 // A fresh assets folder for one test, removed afterwards.

@@ -1,8 +1,11 @@
 #include "platform/audio/SdlAudioBackend.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
@@ -167,6 +170,74 @@ TEST_F(SdlAudioBackendTest, DestroyingAPlayingSourceStopsItsChannel) {
     Destroy(&source.gameObject());
     engine.Frame(kFrame);
     EXPECT_FALSE(Mix_Playing(channel));
+}
+
+// Samples are kept only for clips that play and, within the budget, for those played last; a
+// clip decoded again gives the very samples the mixer makes of its file.
+TEST(SdlAudioBackendSamples, OnlyPlayingAndRecentClipsKeepTheirSamplesAndADecodedAgainClipIsTheSame) {
+    TempAssets assets;
+    std::vector<std::int16_t> noise(22050 / 4);
+    std::uint32_t state = 12345;
+    for (auto& sample : noise) {
+        state = state * 1664525u + 1013904223u;
+        sample = static_cast<std::int16_t>(state >> 16);
+    }
+    testing::WriteWav(assets.root() / "Audio" / "Noise.wav", noise, 22050);
+    assets.AddWav("Hush", 0.25);
+
+    // Room for one of the two clips.
+    constexpr std::size_t kOneClip = 11025 * 8;
+    SdlAudioBackend backend(kOneClip);
+    ASSERT_FALSE(backend.silent());
+    Engine engine;
+    engine.SetAudioBackend(&backend);
+    engine.resources().SetRoot(assets.root());
+    auto noiseLoad = AudioClip::LoadAsync("Audio/Noise");
+    auto hushLoad = AudioClip::LoadAsync("Audio/Hush");
+    engine.Frame(kFrame);
+    const auto noiseClip = noiseLoad.Result();
+    const auto hush = hushLoad.Result();
+    ASSERT_TRUE(noiseClip && hush);
+    ASSERT_NEAR(noiseClip->length(), 0.25f, 1e-3f);
+    EXPECT_EQ(noiseClip->chunk(), nullptr) << "loaded first, so dropped for the one loaded last";
+    EXPECT_NE(hush->chunk(), nullptr);
+    EXPECT_TRUE(noiseClip->hasSamples());
+
+    GameObject* speaker = GameObject::Create("Speaker");
+    AudioSource& source = *speaker->AddComponent<AudioSource>();
+    AudioSource& other = *GameObject::Create("Other")->AddComponent<AudioSource>();
+    source.SetClip(noiseClip);
+    source.SetLoop(true);
+    source.Play();
+    other.SetClip(hush);
+    other.SetLoop(true);
+    other.Play();
+    engine.Frame(kFrame);
+    const int channel = backend.ChannelOf(source.clipVoice()->id);
+    ASSERT_GE(channel, 0);
+    ASSERT_TRUE(noiseClip->chunk() && hush->chunk()) << "both play, over the budget";
+    EXPECT_EQ(Mix_GetChunk(channel), noiseClip->chunk());
+
+    Mix_Chunk* fromFile = Mix_LoadWAV((assets.root() / "Audio" / "Noise.wav").string().c_str());
+    ASSERT_NE(fromFile, nullptr);
+    ASSERT_EQ(noiseClip->chunk()->alen, fromFile->alen);
+    EXPECT_EQ(std::memcmp(noiseClip->chunk()->abuf, fromFile->abuf, fromFile->alen), 0);
+    Mix_FreeChunk(fromFile);
+
+    other.Stop();
+    engine.Frame(kFrame);
+    EXPECT_EQ(hush->chunk(), nullptr) << "stopped, and over the budget";
+    source.Stop();
+    engine.Frame(kFrame);
+    EXPECT_NE(noiseClip->chunk(), nullptr) << "played last, and within the budget";
+    EXPECT_EQ(backend.decodedSamples().bytes(), noiseClip->decodedBytes());
+
+    // A clip dropped while a source still holds it plays again from its kept bytes.
+    other.Play();
+    engine.Frame(kFrame);
+    EXPECT_GE(backend.ChannelOf(other.clipVoice()->id), 0);
+    EXPECT_NE(hush->chunk(), nullptr);
+    EXPECT_EQ(noiseClip->chunk(), nullptr);
 }
 
 // No sound device is no error of the game's: the program tells the player in its own words.

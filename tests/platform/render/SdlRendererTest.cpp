@@ -223,6 +223,32 @@ TEST_F(RenderTest, AMissingPictureShowsTheMagentaPlaceholderAndIsReportedOnce) {
     EXPECT_NE(pictureErrors[1].find("Textures/Broken"), std::string::npos) << pictureErrors[1];
 }
 
+TEST_F(RenderTest, PicturesNotDrawnForAWhileAreFreedAndLoadTheSameAgain) {
+    WriteSolid("Red", 20, 10, kRed);
+    WriteSolid("Blue", 10, 10, kBlue);
+    SpriteRenderer& red = MakeSprite("Red", {0, 0, 0});
+    MakeSprite("Blue", {6, 3, 0});
+    ScopedLogCapture log;
+    Render();
+    SdlTextureCache& pictures = renderer->pictures();
+    const std::uint64_t redId = pictures.Picture("Red").id;
+    const std::uint64_t blueId = pictures.Picture("Blue").id;
+    const std::uint64_t missingId = pictures.Picture("Textures/Nowhere").id;
+
+    red.SetEnabled(false);
+    for (long long frame = 0; frame <= SdlTextureCache::kIdleFrames; ++frame) Render();
+    EXPECT_EQ(pictures.Picture("Blue").id, blueId) << "drawn every frame, so kept";
+    EXPECT_EQ(pictures.Picture("Textures/Nowhere").id, missingId) << "a placeholder stays";
+    EXPECT_EQ(log.sink().texts("error").size(), 1u) << "and its picture is reported once";
+
+    red.SetEnabled(true);
+    Render();
+    const SdlImage& again = pictures.Picture("Red");
+    EXPECT_NE(again.id, redId) << "freed after the idle frames, so loaded again";
+    EXPECT_EQ(again.width, 20);
+    EXPECT_TRUE(Near(At(0.5f, 0.25f), kRed));
+}
+
 TEST_F(RenderTest, PreparedCopiesDrawWhatDirectDrawingDraws) {
     // Flips, tints and scales go through copies prepared at the drawn size; with no budget for
     // them every draw goes straight to SDL. Both must give the same frame.
