@@ -80,12 +80,8 @@ void DialogBooster::Start() {
     levelStoreManager_ = &ServiceLocator::Resolve<LevelStoreManager>();
 
     if (GemBar* counter = gemBar.Get()) {
-        counter->SetGems(storeManager_->Gems());
-        counter->SetCoins(storeManager_->Coins());
-        counter->SetOnGemsClicked(Later(&DialogBooster::OnGemsButtonClicked));
-        counter->SetOnCoinsClicked(Later(&DialogBooster::OnCoinButtonClicked));
-        counter->SetOnGemsCoinsChanged(StoreDialog::DialogBooster);
-        counterRegistered_ = true;
+        counter->FollowStore(StoreDialog::DialogBooster, Later(&DialogBooster::OnGemsButtonClicked),
+                             Later(&DialogBooster::OnCoinButtonClicked));
     }
 
     SetText(levelText.Get(), fmt::format("LEVEL {}", levelStoreManager_->GetLastLevel()));
@@ -105,10 +101,7 @@ void DialogBooster::Start() {
 }
 
 void DialogBooster::OnDestroy() {
-    if (counterRegistered_) {
-        if (GemBar* counter = gemBar.Get()) counter->RemoveOnGemsCoinsChanged(StoreDialog::DialogBooster);
-        counterRegistered_ = false;
-    }
+    if (GemBar* counter = gemBar.Get()) counter->StopFollowing();
     DialogBase::OnDestroy();
 }
 

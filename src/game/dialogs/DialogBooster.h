@@ -101,7 +101,6 @@ private:
     StoreManager* storeManager_ = nullptr;
     BoosterStoreManager* boosterStoreManager_ = nullptr;
     LevelStoreManager* levelStoreManager_ = nullptr;
-    bool counterRegistered_ = false;
     platform::Tween pulse_{};
     ShortageCallback onNotEnoughGemsCallback_{};
     ShortageCallback onNotEnoughCoinsCallback_{};

@@ -43,13 +43,12 @@ void DialogCoins::Start() {
     if (!gemBar) throw std::logic_error(fmt::format("dialog \"{}\": no coins and gems counter (gemBar)", gameObject().name()));
     storeManager_ = &ServiceLocator::Resolve<StoreManager>();
     const platform::Ref<DialogCoins> self(this);
-    gemBar->SetGems(storeManager_->Gems());
-    gemBar->SetCoins(storeManager_->Coins());
-    gemBar->SetOnGemsClicked([self] {
-        if (self) self->OnGemsButtonClicked();
-    });
-    gemBar->SetOnCoinsClicked(nullptr);
-    gemBar->SetOnGemsCoinsChanged(StoreDialog::DialogCoins);
+    gemBar->FollowStore(
+        StoreDialog::DialogCoins,
+        [self] {
+            if (self) self->OnGemsButtonClicked();
+        },
+        nullptr);
     started_ = true;
     for (const platform::Ref<CoinShop>& coin : Coins) {
         if (!coin) continue;
@@ -67,7 +66,7 @@ void DialogCoins::Start() {
 }
 
 void DialogCoins::OnDestroy() {
-    if (started_ && gemBar) gemBar->RemoveOnGemsCoinsChanged(StoreDialog::DialogCoins);
+    if (gemBar) gemBar->StopFollowing();
     DialogBase::OnDestroy();
 }
 

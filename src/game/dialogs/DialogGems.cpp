@@ -55,13 +55,9 @@ void DialogGems::Start() {
     storeManager_ = &ServiceLocator::Resolve<StoreManager>();
     iapManager_ = &ServiceLocator::Resolve<IapManager>();
     const platform::Ref<DialogGems> self(this);
-    gemBar->SetCoins(storeManager_->Coins());
-    gemBar->SetGems(storeManager_->Gems());
-    gemBar->SetOnCoinsClicked([self] {
+    gemBar->FollowStore(StoreDialog::DialogGems, nullptr, [self] {
         if (self) self->OnCoinButtonClicked();
     });
-    gemBar->SetOnGemsClicked(nullptr);
-    gemBar->SetOnGemsCoinsChanged(StoreDialog::DialogGems);
     started_ = true;
     for (const platform::Ref<GemShop>& gem : Gems) {
         if (!gem) continue;
@@ -78,7 +74,7 @@ void DialogGems::Start() {
 }
 
 void DialogGems::OnDestroy() {
-    if (started_ && gemBar) gemBar->RemoveOnGemsCoinsChanged(StoreDialog::DialogGems);
+    if (gemBar) gemBar->StopFollowing();
     DialogBase::OnDestroy();
 }
 

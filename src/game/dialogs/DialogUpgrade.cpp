@@ -70,12 +70,7 @@ void DialogUpgrade::Start() {
     levelStoreManager_ = &ServiceLocator::Resolve<LevelStoreManager>();
 
     if (GemBar* bar = gemBar.Get()) {
-        bar->SetCoins(storeManager_->Coins());
-        bar->SetGems(storeManager_->Gems());
-        bar->SetOnCoinsClicked([this] { OnCoinButtonClicked(); });
-        bar->SetOnGemsClicked([this] { OnGemsButtonClicked(); });
-        bar->SetOnGemsCoinsChanged(StoreDialog::DialogUpgrade);
-        countersRegistered_ = true;
+        bar->FollowStore(StoreDialog::DialogUpgrade, [this] { OnGemsButtonClicked(); }, [this] { OnCoinButtonClicked(); });
     }
     Write(levelText, fmt::format("LEVEL {}", levelStoreManager_->GetLastLevel()));
     Write(playCostText, fmt::format("{}", levelStoreManager_->GetLevelCost()));
@@ -97,10 +92,7 @@ void DialogUpgrade::Start() {
 }
 
 void DialogUpgrade::OnDestroy() {
-    if (countersRegistered_) {
-        if (GemBar* bar = gemBar.Get()) bar->RemoveOnGemsCoinsChanged(StoreDialog::DialogUpgrade);
-        countersRegistered_ = false;
-    }
+    if (GemBar* bar = gemBar.Get()) bar->StopFollowing();
     DialogBase::OnDestroy();
 }
 

@@ -102,7 +102,6 @@ private:
     NotEnoughCallback onNotEnoughCallback_{};
     std::function<void()> onGoToPlayCallback_{};
     bool wentToPlay_ = false;
-    bool countersRegistered_ = false;
     std::unique_ptr<engine::DefaultSkillManager> skillManager_;
     UpgradeManager* upgradeManager_ = nullptr;
     StoreManager* storeManager_ = nullptr;

@@ -85,6 +85,22 @@ void GemBar::RemoveOnGemsCoinsChanged(StoreDialog dialog) {
     store.SetOnCoinsChanged(dialog, nullptr);
 }
 
+void GemBar::FollowStore(StoreDialog dialog, std::function<void()> onGems, std::function<void()> onCoins) {
+    const StoreManager& store = ServiceLocator::Resolve<StoreManager>();
+    SetGems(store.Gems());
+    SetCoins(store.Coins());
+    SetOnGemsClicked(std::move(onGems));
+    SetOnCoinsClicked(std::move(onCoins));
+    SetOnGemsCoinsChanged(dialog);
+    following_ = dialog;
+}
+
+void GemBar::StopFollowing() {
+    if (!following_) return;
+    RemoveOnGemsCoinsChanged(*following_);
+    following_.reset();
+}
+
 void GemBar::OnGemsButtonClicked() {
     if (gemsClickedCallback_) gemsClickedCallback_();
 }

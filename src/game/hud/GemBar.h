@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "services/StoreDialog.h"
 #include "platform/core/Component.h"
@@ -40,6 +41,12 @@ public:
 
     void SetOnGemsCoinsChanged(StoreDialog dialog);
     void RemoveOnGemsCoinsChanged(StoreDialog dialog);
+    // How a dialog puts its counter up: the store's gems and coins shown at once, a tap on either
+    // calling `onGems` or `onCoins` (none: the tap does nothing), and every later change counted
+    // up or down, under `dialog`, until StopFollowing.
+    void FollowStore(StoreDialog dialog, std::function<void()> onGems, std::function<void()> onCoins);
+    // Does nothing unless the counter follows the store.
+    void StopFollowing();
     void SetOnGemsClicked(std::function<void()> callback) { gemsClickedCallback_ = std::move(callback); }
     void SetOnCoinsClicked(std::function<void()> callback) { coinsClickedCallback_ = std::move(callback); }
     // Bound to the two counters.
@@ -70,6 +77,7 @@ private:
     Counter coinsCounter_{};
     std::function<void()> gemsClickedCallback_{};
     std::function<void()> coinsClickedCallback_{};
+    std::optional<StoreDialog> following_{};
 };
 
 }  // namespace game
