@@ -45,6 +45,13 @@ expected="battle-no-victory.txt:5: expect-text \"Victory\": no visible text cont
 grep -qF "$expected" "$work/err2" || fail "battle-no-victory.txt said: $(cat "$work/err2")"
 [[ -z "$(ls -A "$work/tmp2")" ]] || fail "battle-no-victory.txt left $(ls -A "$work/tmp2") behind"
 
+# Level 26: all six create buttons and the booster panel.
+mkdir -p "$work/tmp5"
+TMPDIR="$work/tmp5" "$game" --offscreen --level 26 --script "$scripts/hud-level-26.txt" --screenshot-dir "$work/shots" \
+    >"$work/out5" 2>"$work/err5"
+status=$?
+[[ $status -eq 0 ]] || fail "hud-level-26.txt: status $status: $(cat "$work/err5")"
+
 # The shops with purchases answered as bought.
 mkdir -p "$work/tmp4"
 TMPDIR="$work/tmp4" "$game" --offscreen --iap succeed --script "$scripts/shops-with-purchases.txt" \

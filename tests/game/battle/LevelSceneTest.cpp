@@ -12,6 +12,7 @@
 #include "game/dialogs/DialogDefeated_EndTime.h"
 #include "game/dialogs/DialogNotEnough.h"
 #include "game/dialogs/DialogPause.h"
+#include "game/dialogs/DialogReinforcements.h"
 #include "game/dialogs/DialogVictory.h"
 #include "game/hud/BattleHud.h"
 #include "game/menu/MainMenu.h"
@@ -266,6 +267,20 @@ TEST_F(LevelSceneTest, RestartChargesTheEntryPriceOnlyWhenThePlayerHoldsIt) {
     Step(200);
     EXPECT_EQ(Store().Coins(), 5);
     EXPECT_EQ(sceneLoads, 1);
+}
+
+TEST_F(LevelSceneTest, TheReinforcementsNoticeComesWithoutPausingAndGoesASecondLater) {
+    Start(1);
+    CloseMission();
+    scene->Session().View().LevelManager()->ShowReinforcementsDialog();
+    Step(35);
+    ASSERT_NE(Find<game::DialogReinforcements>(), nullptr);
+    EXPECT_EQ(platform::Time::timeScale(), 1.0f);
+    Step(50);
+    EXPECT_NE(Find<game::DialogReinforcements>(), nullptr) << "not yet a second after it was in";
+    Step(50);
+    EXPECT_EQ(Find<game::DialogReinforcements>(), nullptr);
+    EXPECT_EQ(platform::Time::timeScale(), 1.0f);
 }
 
 TEST_F(LevelSceneTest, AWatchedBattleOpensNoDialogAndSavesNothing) {
