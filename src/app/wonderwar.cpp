@@ -433,8 +433,8 @@ int Play(const Settings& settings, const CommandLine& cli) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{fmt::format("Wonder War {}: a side-view army battle game. Opens a window with the battle of the "
-                             "player's current level: buy units with the buttons or 1-6 (Shift cancels one), command "
+    CLI::App app{fmt::format("Wonder War {}: a side-view army battle game. Opens a window on the menu, whose shops lead "
+                             "into the battle of the player's current level: buy units with the buttons or 1-6 (Shift cancels one), command "
                              "the army with Q/W/E, open the boosters with B and fire them with F1-F8, pause with P or "
                              "Esc; drag, the arrow keys or the wheel pan the view, F11 toggles fullscreen. Without a "
                              "display the battle is played headless by the balanced autopilot, with its progress on "
