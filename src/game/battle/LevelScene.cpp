@@ -311,7 +311,9 @@ void LevelScene::BlockScreen() {
 void LevelScene::ShowDialogLevelComplete() {
     if (ended_) return;
     ended_ = true;
-    if (Watched()) return;
+    // A battle the player is leaving (restart, quit) ends as the player chose, whatever happens
+    // on the field while the loading screen comes up.
+    if (Watched() || leaving_) return;
     BlockScreen();
     const bool win = session_.GetResult() == BattleSession::Result::Win;
     ServiceLocator::Resolve<StoreManager>().SetBonusDamage(0);
