@@ -135,7 +135,10 @@ void LevelScene::Build() {
     // The mission dialog waits for the loading screen to go, when there is one.
     Loading* loading = ServiceLocator::Resolve<SceneLoader>().GetLoading();
     if (loading) {
-        loading->Hide([this] { OnShowDialogBeginGame(); });
+        // The loading screen outlives the scene; the mission waits for it only while the scene is there.
+        loading->Hide([this, there = canvas_] {
+            if (there) OnShowDialogBeginGame();
+        });
     } else {
         OnShowDialogBeginGame();
     }
