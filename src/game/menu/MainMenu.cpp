@@ -173,7 +173,9 @@ void MainMenu::GoToPlay() {
     group->SetInteractable(false);
     Loading* loading = ServiceLocator::Resolve<SceneLoader>().GetLoading();
     if (loading) {
-        loading->Show([this] { GoToLevelScene(); });
+        loading->Show([self = platform::Ref<MainMenu>(this)] {
+            if (self) self->GoToLevelScene();
+        });
     } else {
         GoToLevelScene();
     }
