@@ -9,13 +9,17 @@
 #include "game/dialogs/DialogBeginGame.h"
 #include "game/dialogs/DialogBooster.h"
 #include "game/dialogs/DialogDefeated.h"
+#include "game/dialogs/DialogGems.h"
 #include "game/dialogs/DialogDefeated_EndTime.h"
 #include "game/dialogs/DialogNotEnough.h"
 #include "game/dialogs/DialogPause.h"
 #include "game/dialogs/DialogReinforcements.h"
 #include "game/dialogs/DialogVictory.h"
 #include "game/hud/BattleHud.h"
+#include "game/hud/BoosterButton.h"
+#include "game/hud/BoosterContainer.h"
 #include "game/menu/MainMenu.h"
+#include "game/monetisation/DefaultIapManager.h"
 #include "game/menu/MenuComponents.h"
 #include "game/startup/DefaultSceneLoader.h"
 #include "game/startup/SceneLoader.h"
@@ -47,6 +51,7 @@ using engine::ControlCommand;
 using engine::EntityType;
 using engine::FactionType;
 using game::BattleSession;
+using game::DialogBooster;
 using game::LevelScene;
 using platform::KeyCode;
 
@@ -70,6 +75,7 @@ protected:
         game::ServiceLocator::Register<game::AudioManager>(audio);
         game::ServiceLocator::Register<game::AnalyticsManager>(analytics);
         game::ServiceLocator::Register<game::SceneLoader>(std::make_shared<game::DefaultSceneLoader>());
+        game::ServiceLocator::Register<game::IapManager>(std::make_shared<game::DefaultIapManager>(nullptr));
         engine->scenes().RegisterScene(LevelScene::kSceneName, [this] { ++sceneLoads; });
         engine->scenes().RegisterScene(game::MainMenu::kSceneName, [] {
             game::RegisterMenuComponents();
@@ -281,6 +287,39 @@ TEST_F(LevelSceneTest, TheReinforcementsNoticeComesWithoutPausingAndGoesASecondL
     Step(50);
     EXPECT_EQ(Find<game::DialogReinforcements>(), nullptr);
     EXPECT_EQ(platform::Time::timeScale(), 1.0f);
+}
+
+TEST_F(LevelSceneTest, TheBoosterShopInBattlePausesSellsForGemsAndThePanelShowsWhatWasBought) {
+    Start(1);
+    CloseMission();
+    game::BoosterContainer& panel = *scene->Stage()->Hud()->boosterContainer;
+    panel.OnShopButtonClicked();
+    Step(35);
+    DialogBooster* shop = Find<DialogBooster>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(platform::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(shop->buttonPlay->activeSelf()) << "no battle is started from inside one";
+
+    Store().SetGems(0);
+    shop->OnBuyBoosterClicked();
+    Step(35);
+    game::DialogNotEnough* notice = Find<game::DialogNotEnough>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->Description->text(), "Not Enough\nGems");
+    notice->OnOkButtonClicked();
+    Step(35);
+    game::DialogGems* gems = Find<game::DialogGems>();
+    ASSERT_NE(gems, nullptr) << "the notice leads to the gem shop";
+    gems->OnBackButtonClicked();
+    Step(35);
+
+    Store().SetGems(100);
+    shop->OnBuyBoosterClicked();
+    shop->OnBackButtonClicked();
+    Step(35);
+    EXPECT_EQ(Find<DialogBooster>(), nullptr);
+    EXPECT_EQ(platform::Time::timeScale(), 1.0f);
+    EXPECT_EQ(panel.buttons[0]->boosterText->text(), "1") << "the panel counts what the shop sold";
 }
 
 TEST_F(LevelSceneTest, AWatchedBattleOpensNoDialogAndSavesNothing) {
