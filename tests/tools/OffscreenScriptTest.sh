@@ -52,6 +52,12 @@ TMPDIR="$work/tmp5" "$game" --offscreen --level 26 --script "$scripts/hud-level-
 status=$?
 [[ $status -eq 0 ]] || fail "hud-level-26.txt: status $status: $(cat "$work/err5")"
 
+# A battle restarted and quit from the pause dialog: each loads a scene from inside a battle's frame.
+mkdir -p "$work/tmp6"
+TMPDIR="$work/tmp6" "$game" --offscreen --script "$scripts/battle-restart.txt" >"$work/out6" 2>"$work/err6"
+status=$?
+[[ $status -eq 0 ]] || fail "battle-restart.txt: status $status: $(cat "$work/err6")"
+
 # The shops with purchases answered as bought.
 mkdir -p "$work/tmp4"
 TMPDIR="$work/tmp4" "$game" --offscreen --iap succeed --script "$scripts/shops-with-purchases.txt" \
