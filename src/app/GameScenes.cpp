@@ -7,6 +7,7 @@
 #include "game/menu/MenuComponents.h"
 #include "game/monetisation/ShowAdsManager.h"
 #include "game/startup/Launcher.h"
+#include "game/startup/SceneLoader.h"
 #include "game/startup/ServiceStartUp.h"
 #include "game/startup/StartUpComponents.h"
 #include "services/AudioManager.h"
@@ -78,7 +79,13 @@ void GameScenes::BuildLauncher() {
     game::Launcher& launcher = game::Launcher::Create();
     launcher.SetQuitHandler([this] { quitRequested_ = true; });
     // A battle picked on the command line, watched or headless is played at once.
-    if (options_.level || options_.autopilot || !options_.stage) launcher.SetNextScene(game::LevelScene::kSceneName);
+    if (options_.level || options_.autopilot || !options_.stage) {
+        launcher.SetNextScene(game::LevelScene::kSceneName);
+    } else {
+        launcher.SetNextScene(game::MainMenu::kSceneName, [] {
+            if (const auto menu = game::SceneLoader::FindInActiveScene<game::MainMenu>()) menu->ZoomOutMenuButtons();
+        });
+    }
     launcher_ = platform::Ref<game::Launcher>(&launcher);
 }
 

@@ -5,7 +5,6 @@
 
 #include <fmt/core.h>
 
-#include "game/menu/MainMenu.h"
 #include "game/startup/Loading.h"
 #include "game/startup/SceneLoader.h"
 #include "game/startup/ServiceStartUp.h"
@@ -99,14 +98,9 @@ void Launcher::OnInitialized() {
 }
 
 void Launcher::GoToNextScene() {
-    SceneLoader& loader = ServiceLocator::Resolve<SceneLoader>();
-    if (nextScene_ != MainMenu::kSceneName) {
-        TaskExtensions::Forget(loader.LoadSceneAsync(nextScene_));
-        return;
-    }
-    TaskExtensions::Forget(loader.LoadScene<MainMenu>(nextScene_).Then([](const platform::Ref<MainMenu>& menu) {
-        if (menu) menu->ZoomOutMenuButtons();
-    }));
+    platform::Task<void> loaded = ServiceLocator::Resolve<SceneLoader>().LoadSceneAsync(nextScene_);
+    if (nextSceneLoaded_) loaded = loaded.Then(nextSceneLoaded_);
+    TaskExtensions::Forget(loaded);
 }
 
 void Launcher::ShowFailure(std::string reason) {

@@ -55,8 +55,11 @@ public:
     const std::string& failure() const { return failure_; }
     // What Quit on the failure screen does (the program decides how to end).
     void SetQuitHandler(std::function<void()> handler) { onQuit_ = std::move(handler); }
-    // The scene start-up leads to; the menu unless a battle is to be played at once.
-    void SetNextScene(std::string scene) { nextScene_ = std::move(scene); }
+    // The scene start-up leads to, and what is done once it has loaded.
+    void SetNextScene(std::string scene, std::function<void()> loaded = {}) {
+        nextScene_ = std::move(scene);
+        nextSceneLoaded_ = std::move(loaded);
+    }
 
     void Awake() override;
     void Start() override;
@@ -72,6 +75,7 @@ private:
     std::string failure_;
     std::function<void()> onQuit_;
     std::string nextScene_ = kSceneAfterLaunch;
+    std::function<void()> nextSceneLoaded_;
 };
 
 }  // namespace game
