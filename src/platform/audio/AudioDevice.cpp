@@ -50,6 +50,7 @@ void AlsaMessage(const char* file, int line, const char* function, int error, co
 // SDL loads ALSA itself when it tries that driver; loaded first here, it is the same library SDL
 // gets, with its messages already redirected. Without ALSA there is nothing to quieten.
 void QuietenAlsa() {
+#ifndef __EMSCRIPTEN__  // a browser page plays through the browser, never ALSA
     static const bool done = [] {
         using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
         void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
@@ -58,6 +59,7 @@ void QuietenAlsa() {
         return setHandler && setHandler(AlsaMessage) == 0;
     }();
     (void)done;
+#endif
 }
 
 }  // namespace

@@ -8,8 +8,9 @@ class Application {
 public:
     static std::string version();
     static std::string buildNumber();
-    // Opens a web address in the desktop's browser (xdg-open, started without a shell).
-    // Returns false when it could not be started.
+    // Opens a web address in the desktop's browser (xdg-open, started without a shell); in a
+    // browser page, an http or https address in a new tab. Returns false when it could not be
+    // started.
     static bool OpenURL(const std::string& url);
 };
 
