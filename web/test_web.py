@@ -3,9 +3,11 @@
 end; its result line, its screenshots at a desktop's and a phone's sizes, the frame times it
 measured and the saved progress after a reload are checked and kept in OUT.
 
-Usage: test_web.py DIST OUT. Needs Debian's chromium and chromium-driver; talks WebDriver to a
+Usage: test_web.py DIST OUT [--level N]. With --level the page plays that level (the saved
+progress is not touched, so the reload is not checked): for frame times of a crowded battle. Needs Debian's chromium and chromium-driver; talks WebDriver to a
 chromedriver of its own on 127.0.0.1 and nothing else."""
 
+import argparse
 import base64
 import json
 import os
@@ -29,7 +31,6 @@ LOAD_LIMIT_S = 120
 # device pixels to one CSS pixel, mobile).
 VIEWS = [("desktop", 1280, 720, 1, False), ("portrait", 390, 844, 2, True), ("landscape", 844, 390, 2, True)]
 GAME_ASPECT = 1280 / 720
-RESULT_LINE = re.compile(r"^Level 1 \(\w+\): .+ after \d+ s of battle$")
 
 
 class Failure(Exception):
@@ -185,10 +186,15 @@ def percentile(values, share):
 
 
 def main():
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    dist, out = sys.argv[1], sys.argv[2]
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("dist")
+    parser.add_argument("out")
+    parser.add_argument("--level", type=int)
+    options = parser.parse_args()
+    dist, out = options.dist, options.out
+    # A fresh progress starts at level 1.
+    result_line = re.compile(rf"^Level {options.level or 1} \(\w+\): .+ after \d+ s of battle$")
+    address = f"?seed=1&level={options.level}" if options.level else "?seed=1"
     os.makedirs(out, exist_ok=True)
     server = serve.make_server(dist, quiet=True)
     threading.Thread(target=server.serve_forever, daemon=True).start()
@@ -224,7 +230,7 @@ def main():
                     return False
 
             load_started = time.monotonic()
-            driver.open(page + "?seed=1")
+            driver.open(page + address)
 
             def loads():
                 wait_for(driver, "start of the game", "return window.wonderwarReport.started !== null;", LOAD_LIMIT_S)
@@ -257,7 +263,7 @@ def main():
 
             def plays_to_the_end():
                 result = wait_for(driver, "result", "return window.wonderwarReport.result;", BATTLE_LIMIT_S)
-                if not RESULT_LINE.match(result):
+                if not result_line.match(result):
                     raise Failure(f"unexpected result line {result!r}")
                 title = driver.run("return document.title;")
                 if result not in title:
@@ -295,7 +301,8 @@ def main():
                     raise Failure(f"the saved folder holds more than the database: {files}")
                 return f"prefs.sqlite3 of {files['prefs.sqlite3']} bytes"
 
-            check("the saved progress is kept in the browser's storage across a reload", progress_survives_reload)
+            if not options.level:
+                check("the saved progress is kept in the browser's storage across a reload", progress_survives_reload)
     except Failure as e:
         failed += 1
         print(f"FAILED - {e}", flush=True)
