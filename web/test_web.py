@@ -167,6 +167,33 @@ def check_letterboxed(png, width, height):
     return len(colours)
 
 
+# The three command buttons of the heads-up display (game pixels), whose chosen one glows yellow.
+COMMANDS = {"retreat": (1022, 658), "defend": (1122, 658), "attack": (1222, 658)}
+
+
+def glow(png, scale, left, top):
+    """How yellow the ring around each command button is: its lower half, below the field's units."""
+    _, _, channels, rows = decode_png(png)
+    found = {}
+    for name, (x, y) in COMMANDS.items():
+        total = 0
+        for step in range(9):
+            dx = -48 + 12 * step
+            dy = 44 if abs(dx) < 30 else 28
+            px, py = round((left + (x + dx) * scale) * 2), round((top + (y + dy) * scale) * 2)
+            r, g, b = rows[py][px * channels:px * channels + 3]
+            total += r + g - 2 * b
+        found[name] = total / 9
+    return found
+
+
+def tap(driver, x, y):
+    for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+        driver.session_call("POST", "/goog/cdp/execute", {"cmd": "Input.dispatchTouchEvent", "params": {
+            "type": kind, "touchPoints": points}})
+        time.sleep(0.1)
+
+
 def wait_for(driver, what, script, limit):
     started = time.monotonic()
     while time.monotonic() - started < limit:
@@ -258,6 +285,28 @@ def main():
                 return ", ".join(found)
 
             check("screenshots show the game letterboxed at a desktop's and a phone's sizes", shots)
+
+            def taps():
+                # On a phone held upright: a tap on a command button that is not the chosen one
+                # makes it the chosen one.
+                width, height = 390, 844
+                driver.emulate(width, height, 2, True)
+                time.sleep(1.0)
+                scale = width / 1280
+                top = (height - 720 * scale) / 2
+                before = glow(driver.screenshot(), scale, 0, top)
+                chosen = max(before, key=before.get)
+                target = "attack" if chosen != "attack" else "defend"
+                x, y = COMMANDS[target]
+                tap(driver, x * scale, top + y * scale)
+                time.sleep(0.5)
+                after = glow(driver.screenshot(), scale, 0, top)
+                driver.emulate(1280, 720, 1, False)
+                if max(after, key=after.get) != target or after[target] < before[target] + 30:
+                    raise Failure(f"tapped {target}: the buttons' glow went from {before} to {after}")
+                return f"{chosen} -> {target} (glow of {target} {before[target]:.0f} -> {after[target]:.0f})"
+
+            check("a tap on a phone chooses a command button", taps)
 
             battle_started = time.monotonic()
 
