@@ -35,6 +35,7 @@ void LimitMix(void*, Uint8* stream, int bytes) {
     Limiter()->Process(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
 }
 
+#ifndef __EMSCRIPTEN__
 // ALSA prints every failed probe of a machine without a sound card straight to standard error,
 // several lines before SDL reports the one failure that matters; they go to the debug log.
 void AlsaMessage(const char* file, int line, const char* function, int error, const char* format, ...) {
@@ -50,7 +51,6 @@ void AlsaMessage(const char* file, int line, const char* function, int error, co
 // SDL loads ALSA itself when it tries that driver; loaded first here, it is the same library SDL
 // gets, with its messages already redirected. Without ALSA there is nothing to quieten.
 void QuietenAlsa() {
-#ifndef __EMSCRIPTEN__  // a browser page plays through the browser, never ALSA
     static const bool done = [] {
         using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
         void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
@@ -59,8 +59,11 @@ void QuietenAlsa() {
         return setHandler && setHandler(AlsaMessage) == 0;
     }();
     (void)done;
-#endif
 }
+#else
+// A browser page plays through the browser, never ALSA.
+void QuietenAlsa() {}
+#endif
 
 }  // namespace
 
