@@ -6,7 +6,8 @@ FUZZ_DIR := build/fuzz
 PREFIX ?= /usr/local
 CMAKE_FLAGS := -G Ninja -Wno-dev
 
-.PHONY: all deps configure build play sim sweep balance test test-release test-asan bench fuzz install clean
+.PHONY: all deps deps-web configure build play sim sweep balance test test-release test-asan bench fuzz install clean \
+  web web-serve test-web
 
 all: build
 
@@ -67,6 +68,25 @@ $(FUZZ_DIR)/build.ninja: | deps
 fuzz: deps $(FUZZ_DIR)/build.ninja
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz $(FUZZ_DIR)
+
+# The browser build in build/web/dist/ (see the README): the libraries are built once into
+# ~/.cache/wonderwar-web, the pictures and sounds by the release tree's generators.
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8080
+deps-web:
+	@scripts/install-deps --web
+
+web: deps-web
+	JOBS=$(JOBS) scripts/web-build
+
+web-serve: web
+	python3 web/serve.py build/web/dist --host $(WEB_HOST) --port $(WEB_PORT)
+
+# The page plays a battle in headless Chromium; the WebAssembly battle runner under node gives
+# the native runner's records.
+test-web: web
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target wonderwar-sim
+	scripts/web-test $(RELEASE_DIR)/src/app/wonderwar-sim build/web/wonderwar-sim
 
 bench: build
 	@for b in $(RELEASE_DIR)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done

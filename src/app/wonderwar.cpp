@@ -39,6 +39,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/MainLoop.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputScript.h"
@@ -160,49 +161,60 @@ void StartAudio(platform::Engine& engine) {
     engine.DontDestroyOnLoad(object);
 }
 
-// Frames of the launch screen until the menu or the battle scene has loaded. False when the game is to end
-// here: start-up failed and the player quit, or the window was closed.
+// One frame of the launch screen. False when the game is to end here: start-up failed and the
+// player quit, or the window was closed.
+bool LaunchFrame(platform::Engine& engine, GameScenes& scenes, const std::function<std::optional<float>()>& nextFrame,
+                 std::string& reported) {
+    if (scenes.battleError()) std::rethrow_exception(scenes.battleError());
+    const std::string failure = scenes.launchFailure();
+    if (!failure.empty() && reported.empty()) {
+        reported = failure;
+        fmt::print(stderr, "wonderwar: the game could not start: {}\n", failure);
+    }
+    if (scenes.quitRequested()) return false;
+    const std::optional<float> delta = nextFrame();
+    if (!delta) return false;
+    engine.Frame(*delta);
+    return true;
+}
+
+// Frames of the launch screen until the menu or the battle scene has loaded; false as
+// LaunchFrame says.
 bool Launch(platform::Engine& engine, GameScenes& scenes, const std::function<std::optional<float>()>& nextFrame) {
     std::string reported;
     while (!scenes.launched()) {
-        if (scenes.battleError()) std::rethrow_exception(scenes.battleError());
-        const std::string failure = scenes.launchFailure();
-        if (!failure.empty() && reported.empty()) {
-            reported = failure;
-            fmt::print(stderr, "wonderwar: the game could not start: {}\n", failure);
-        }
-        if (scenes.quitRequested()) return false;
-        const std::optional<float> delta = nextFrame();
-        if (!delta) return false;
-        engine.Frame(*delta);
+        if (!LaunchFrame(engine, scenes, nextFrame, reported)) return false;
     }
     return true;
 }
 
-// The launch screen, then the battle scenes, one frame each time `nextFrame` gives one, until
-// the game is over or `nextFrame` gives none. A person plays on from battle to battle; a
-// watched battle ends the game a few seconds after its result.
+// The launch screen, then the menu and the battles, one frame each time `nextFrame` gives one,
+// until the game is over or `nextFrame` gives none. A person plays on from battle to battle; a
+// watched battle ends the game a few seconds after its result. Frames are run by
+// platform::MainLoop, which in a browser page hands them to the browser and does not return.
 void PlayScenes(platform::Engine& engine, GameScenes& scenes, std::uint32_t seed,
                 const std::function<std::optional<float>()>& nextFrame) {
-    if (!Launch(engine, scenes, nextFrame)) return;
-    if (!scenes.battle() || !scenes.battle()->Watched()) {
-        while (const std::optional<float> delta = nextFrame()) {
-            scenes.Frame(*delta);
-            if (scenes.quitRequested()) return;
-        }
-        return;
-    }
-    BattleFlow flow(*scenes.battle(), seed);
-    for (;;) {
+    std::string reported;
+    std::optional<BattleFlow> flow;
+    platform::MainLoop::Run([&]() -> bool {
+        if (!scenes.launched()) return LaunchFrame(engine, scenes, nextFrame, reported);
+        if (!flow && scenes.battle() && scenes.battle()->Watched()) flow.emplace(*scenes.battle(), seed);
         const std::optional<float> delta = nextFrame();
-        if (!delta || !flow.Advance(*delta)) break;
-    }
-    flow.Leave();
+        if (flow) {
+            if (delta && flow->Advance(*delta)) return true;
+            flow->Leave();
+            return false;
+        }
+        if (!delta) return false;
+        scenes.Frame(*delta);
+        return !scenes.quitRequested();
+    });
 }
 
 // The display's refresh period; vsync usually paces the loop already, this keeps a renderer
 // without it from spinning.
 double FramePeriod(const platform::SdlWindow& window) {
+    if (platform::MainLoop::BrowserPaced()) return 0.0;
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window.window());
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {

@@ -35,6 +35,7 @@ void LimitMix(void*, Uint8* stream, int bytes) {
     Limiter()->Process(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
 }
 
+#ifndef __EMSCRIPTEN__
 // ALSA prints every failed probe of a machine without a sound card straight to standard error,
 // several lines before SDL reports the one failure that matters; they go to the debug log.
 void AlsaMessage(const char* file, int line, const char* function, int error, const char* format, ...) {
@@ -59,6 +60,10 @@ void QuietenAlsa() {
     }();
     (void)done;
 }
+#else
+// A browser page plays through the browser, never ALSA.
+void QuietenAlsa() {}
+#endif
 
 }  // namespace
 

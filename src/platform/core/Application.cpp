@@ -1,14 +1,25 @@
 #include "platform/core/Application.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cerrno>
 #include <thread>
-#include <utility>
 #include <vector>
 
 extern char** environ;
+#endif
+
+#include <string_view>
+#include <utility>
+
+#ifdef __EMSCRIPTEN__
+// A new tab that cannot reach back into the game's page.
+EM_JS(void, wonderwar_open_url, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+#endif
 
 namespace platform {
 namespace {
@@ -19,6 +30,13 @@ Application::UrlOpener& Opener() {
 }
 
 bool OpenInBrowser(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+    // Only web and mail addresses: a javascript: address would run in the game's page.
+    const std::string_view text(url);
+    if (!text.starts_with("https://") && !text.starts_with("http://") && !text.starts_with("mailto:")) return false;
+    wonderwar_open_url(url.c_str());
+    return true;
+#else
     std::vector<char*> argv{const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) return false;
@@ -30,6 +48,7 @@ bool OpenInBrowser(const std::string& url) {
         }
     }).detach();
     return true;
+#endif
 }
 
 }  // namespace

@@ -12,9 +12,10 @@ public:
 
     static std::string version();
     static std::string buildNumber();
-    // Opens a web address in the desktop's browser (xdg-open, started without a shell), or
-    // hands it to the opener set with SetUrlOpener. An empty address, or one that starts with
-    // '-', is refused before either. Returns false when it could not be started.
+    // Opens a web or mail address in the desktop's browser (xdg-open, started without a shell);
+    // in a browser page, an http, https or mailto address in a new tab; or hands it to the
+    // opener set with SetUrlOpener. An empty address, or one that starts with '-', is refused
+    // before any of them. Returns false when it could not be started.
     static bool OpenURL(const std::string& url);
     // Replaces how OpenURL opens an address (tests watch the addresses instead of starting a
     // browser); empty goes back to the desktop's browser.

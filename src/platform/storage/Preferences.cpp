@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 #include "platform/log/Log.h"
+#include "platform/storage/StorageSync.h"
 
 namespace platform {
 
@@ -160,16 +161,17 @@ void Preferences::Open() {
 
     std::string mode;
     {
-        StatementPtr journal(Prepare("PRAGMA journal_mode=WAL"), &sqlite3_finalize);
+        const std::string pragma = fmt::format("PRAGMA journal_mode={}", StorageSync::JournalMode());
+        StatementPtr journal(Prepare(pragma.c_str()), &sqlite3_finalize);
         const int rc = sqlite3_step(journal.get());
-        if (rc != SQLITE_ROW) Fail(rc, "switch to write-ahead logging");
+        if (rc != SQLITE_ROW) Fail(rc, fmt::format("switch to the {} journal mode", StorageSync::JournalMode()));
         if (const unsigned char* text = sqlite3_column_text(journal.get(), 0)) {
             mode = reinterpret_cast<const char*>(text);
         }
     }
-    if (mode != "wal") {
+    if (mode != StorageSync::JournalMode()) {
         // Still durable with a rollback journal under synchronous=FULL, only slower.
-        Log::Error().warn("preferences {}: journal mode is {}, not wal", file_.string(), mode);
+        Log::Error().warn("preferences {}: journal mode is {}, not {}", file_.string(), mode, StorageSync::JournalMode());
     }
     Run("PRAGMA synchronous=FULL");
 
@@ -181,6 +183,7 @@ void Preferences::Open() {
         "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
     delete_ = Prepare("DELETE FROM preferences WHERE key = ?1");
     deleteAll_ = Prepare("DELETE FROM preferences");
+    StorageSync::Committed();
 }
 
 void Preferences::Connect() {
@@ -461,6 +464,7 @@ void Preferences::Upsert(std::string_view key) {
     BindKey(upsert_, key);
     const int rc = sqlite3_step(upsert_);
     if (rc != SQLITE_DONE) Fail(rc, fmt::format("save \"{}\"", key));
+    StorageSync::Committed();
 }
 
 void Preferences::SetInt(std::string_view key, std::int32_t value) {
@@ -488,12 +492,14 @@ void Preferences::DeleteKey(std::string_view key) {
     BindKey(delete_, key);
     const int rc = sqlite3_step(delete_);
     if (rc != SQLITE_DONE) Fail(rc, fmt::format("delete \"{}\"", key));
+    StorageSync::Committed();
 }
 
 void Preferences::DeleteAll() {
     ResetOnExit reset(deleteAll_);
     const int rc = sqlite3_step(deleteAll_);
     if (rc != SQLITE_DONE) Fail(rc, "delete every value");
+    StorageSync::Committed();
 }
 
 }  // namespace platform

@@ -25,8 +25,9 @@ public:
 };
 
 // The device's key-value preferences: named integer, float and text values that survive
-// restarts. Backed by one SQLite table in WAL mode with synchronous=FULL, so a value whose
-// Set returned is on disk even if the process is killed right after. Main thread only.
+// restarts. Backed by one SQLite table in WAL mode (a rollback journal in the browser, see
+// StorageSync) with synchronous=FULL, so a value whose Set returned is on disk even if the
+// process is killed right after. Main thread only.
 class Preferences final {
 public:
     // Opens `file`, creating it (and its folder) when absent. A file that cannot be opened or
