@@ -221,7 +221,9 @@ def main():
     dist, out = options.dist, options.out
     # A fresh progress starts at level 1.
     result_line = re.compile(rf"^Level {options.level or 1} \(\w+\): .+ after \d+ s of battle$")
-    address = f"?seed=1&level={options.level}" if options.level else "?seed=1"
+    # The balanced autopilot leads the player's side, so that the battle comes at once and ends
+    # without anybody at the controls.
+    address = f"?seed=1&autopilot=balanced&level={options.level}" if options.level else "?seed=1&autopilot=balanced"
     os.makedirs(out, exist_ok=True)
     server = serve.make_server(dist, quiet=True)
     threading.Thread(target=server.serve_forever, daemon=True).start()
