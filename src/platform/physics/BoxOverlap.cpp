@@ -62,6 +62,35 @@ float EdgeSeparation(const WorldPolygon& a, const WorldPolygon& b) {
     return best;
 }
 
+// A box whose edges run along the world's axes: not turned, or turned half round, with every
+// normal along an axis. Units' boxes are, almost always.
+bool AlongTheAxes(const b2PolygonShape& shape, const b2Transform& xf) {
+    if (xf.q.s != 0.0f) return false;
+    for (int i = 0; i < shape.m_count; ++i) {
+        if (shape.m_normals[i].x != 0.0f && shape.m_normals[i].y != 0.0f) return false;
+    }
+    return true;
+}
+
+// The least and greatest corner of the polygon's outline in the world, without its skin.
+b2AABB Extent(const b2PolygonShape& shape, const b2Transform& xf) {
+    b2AABB box;
+    box.lowerBound = box.upperBound = b2Mul(xf, shape.m_vertices[0]);
+    for (int i = 1; i < shape.m_count; ++i) {
+        const b2Vec2 v = b2Mul(xf, shape.m_vertices[i]);
+        box.lowerBound = b2Min(box.lowerBound, v);
+        box.upperBound = b2Max(box.upperBound, v);
+    }
+    return box;
+}
+
+// For two boxes along the axes the edge normals are the axes themselves, so the separation is
+// the larger of the gaps between their extents.
+float AxisSeparation(const b2AABB& a, const b2AABB& b) {
+    return std::max(std::max(a.lowerBound.x - b.upperBound.x, b.lowerBound.x - a.upperBound.x),
+                    std::max(a.lowerBound.y - b.upperBound.y, b.lowerBound.y - a.upperBound.y));
+}
+
 }  // namespace
 
 bool b2TestOverlap(const b2Shape* shapeA, int32 indexA, const b2Shape* shapeB, int32 indexB, const b2Transform& xfA,
@@ -69,12 +98,17 @@ bool b2TestOverlap(const b2Shape* shapeA, int32 indexA, const b2Shape* shapeB, i
     if (shapeA->GetType() == b2Shape::e_polygon && shapeB->GetType() == b2Shape::e_polygon) {
         const auto& polyA = *static_cast<const b2PolygonShape*>(shapeA);
         const auto& polyB = *static_cast<const b2PolygonShape*>(shapeB);
-        const WorldPolygon a = ToWorld(polyA, xfA);
-        const WorldPolygon b = ToWorld(polyB, xfB);
         // For two convex polygons the largest separation over both sets of edge normals is
         // positive exactly when they are apart, and then no more than the gap between them;
         // when they overlap it is minus the depth of the overlap.
-        const float separation = std::max(EdgeSeparation(a, b), EdgeSeparation(b, a));
+        float separation = 0.0f;
+        if (AlongTheAxes(polyA, xfA) && AlongTheAxes(polyB, xfB)) {
+            separation = AxisSeparation(Extent(polyA, xfA), Extent(polyB, xfB));
+        } else {
+            const WorldPolygon a = ToWorld(polyA, xfA);
+            const WorldPolygon b = ToWorld(polyB, xfB);
+            separation = std::max(EdgeSeparation(a, b), EdgeSeparation(b, a));
+        }
         const float skins = polyA.m_radius + polyB.m_radius;
         if (separation > skins + kMargin) return false;
         if (separation < -kMargin) return true;
