@@ -125,6 +125,7 @@ bool DefaultEntityManager::RemoveEntity(Entity& entity) {
 }
 
 void DefaultEntityManager::AddToCache(Entity& entity) {
+    ++listChanges_;
     for (EntityComponent* component : CachedComponentsOf(entity)) {
         if (!component) continue;
         auto& list = cacheComponents_[typeCache_.GetName(typeid(*component))];
@@ -137,6 +138,7 @@ void DefaultEntityManager::AddToCache(Entity& entity) {
 }
 
 void DefaultEntityManager::RemoveFromCache(Entity& entity) {
+    ++listChanges_;
     for (EntityComponent* component : CachedComponentsOf(entity)) {
         if (!component) continue;
         auto found = cacheComponents_.find(typeCache_.GetName(typeid(*component)));

@@ -74,6 +74,8 @@ public:
     const CollisionBegin& CollisionBeginHandler() const { return collisionBegin_; }
     const CollisionEnd& CollisionEndHandler() const { return collisionEnd_; }
 
+    std::uint64_t ListChanges() const override { return cache_ ? listChanges_ : 0; }
+
 protected:
     const std::vector<Entity*>& FindEntitiesOf(std::type_index type, ClassMatcher matches) override;
     const std::vector<EntityComponent*>& FindComponentsOf(std::type_index type, ClassMatcher matches) override;
@@ -123,6 +125,7 @@ private:
     std::vector<platform::Ref<Entity>> toBeDestroyEntities_;
     std::vector<platform::Ref<Entity>> pendingEntities_;
     bool cache_ = true;
+    std::uint64_t listChanges_ = 1;
     bool destroying_ = false;
 };
 
