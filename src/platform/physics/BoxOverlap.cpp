@@ -3,8 +3,8 @@
 // Almost every pair the battle asks about is either clearly apart or clearly overlapping, which a
 // separating-axis test of the two boxes says for a fraction of the cost. Only those two answers
 // are given here, each with a margin far above the rounding of either method at the field's
-// coordinates; everything in between, and every shape that is not a polygon, goes to the
-// library's own test, so the answer is the library's in every case. Box2D calls this function
+// coordinates; everything in between, where the two methods could differ, and every shape that
+// is not a polygon, goes to the library's own test. Box2D calls this function
 // through its symbol table, so this definition takes the place of its own (as the step clock's).
 #include <dlfcn.h>
 
