@@ -47,13 +47,19 @@ bool DefaultFactionManager::IsBehind(float candidateX, float seekerX) const {
 }
 
 bool DefaultFactionManager::PlacesCurrent(const std::vector<EntityComponent*>& all) const {
-    return placesSorted_ && placesWrites_ == platform::Transform::positionWrites() &&
-           placesFactionWrites_ == FactionComponent::factionWrites() && placesOf_.size() == all.size() &&
-           (all.empty() || std::memcmp(placesOf_.data(), all.data(), all.size() * sizeof(EntityComponent*)) == 0);
+    if (!placesSorted_ || placesWrites_ != platform::Transform::positionWrites() ||
+        placesFactionWrites_ != FactionComponent::factionWrites() || placesOf_.size() != all.size()) {
+        return false;
+    }
+    const std::uint64_t changes = entityManager_.ListChanges();
+    if (changes != 0 && changes == placesListChanges_ && &all == placesList_) return true;
+    return all.empty() || std::memcmp(placesOf_.data(), all.data(), all.size() * sizeof(EntityComponent*)) == 0;
 }
 
 void DefaultFactionManager::SortPlaces(const std::vector<EntityComponent*>& all) {
     placesOf_ = all;
+    placesList_ = &all;
+    placesListChanges_ = entityManager_.ListChanges();
     places_.clear();
     placesSorted_ = false;
     for (std::size_t i = 0; i < all.size(); ++i) {

@@ -84,6 +84,10 @@ private:
     FactionType factionType_;
     // The world's list as it was sorted, and the places by x of its components on this side.
     std::vector<EntityComponent*> placesOf_;
+    // The world's list it was copied from and the world's count of list changes then: while
+    // both hold, the list is the copy and need not be compared.
+    const std::vector<EntityComponent*>* placesList_ = nullptr;
+    std::uint64_t placesListChanges_ = 0;
     std::vector<Place> places_;
     bool placesSorted_ = false;
     std::uint64_t placesWrites_ = 0;

@@ -125,6 +125,7 @@ bool DefaultEntityManager::RemoveEntity(Entity& entity) {
 }
 
 void DefaultEntityManager::AddToCache(Entity& entity) {
+    ++listChanges_;
     for (EntityComponent* component : CachedComponentsOf(entity)) {
         if (!component) continue;
         auto& list = cacheComponents_[typeCache_.GetName(typeid(*component))];
@@ -137,6 +138,7 @@ void DefaultEntityManager::AddToCache(Entity& entity) {
 }
 
 void DefaultEntityManager::RemoveFromCache(Entity& entity) {
+    ++listChanges_;
     for (EntityComponent* component : CachedComponentsOf(entity)) {
         if (!component) continue;
         auto found = cacheComponents_.find(typeCache_.GetName(typeid(*component)));
@@ -157,11 +159,21 @@ void DefaultEntityManager::RemoveFromCache(Entity& entity) {
     }
 }
 
-const std::vector<Entity*>& DefaultEntityManager::FindEntitiesOf(std::type_index type, ClassMatcher matches) {
-    if (cache_) {
-        auto found = cacheEntities_.find(typeCache_.GetName(type));
-        return found == cacheEntities_.end() ? noEntities_ : found->second;
+template <class List>
+const List& DefaultEntityManager::ListByType(std::vector<std::pair<const char*, const List*>>& known,
+                                            std::unordered_map<std::string, List>& lists, std::type_index type) {
+    const char* key = type.name();
+    for (const auto& [name, list] : known) {
+        if (name == key) return *list;
     }
+    // A class nothing is listed under yet gets its empty list now, which later entities fill.
+    const List* list = &lists[typeCache_.GetName(type)];
+    known.emplace_back(key, list);
+    return *list;
+}
+
+const std::vector<Entity*>& DefaultEntityManager::FindEntitiesOf(std::type_index type, ClassMatcher matches) {
+    if (cache_) return ListByType(entitiesByType_, cacheEntities_, type);
     auto& out = scannedEntities_[type];
     out.clear();
     for (Entity* entity : entities_) {
@@ -174,10 +186,7 @@ const std::vector<Entity*>& DefaultEntityManager::FindEntitiesOf(std::type_index
 
 const std::vector<EntityComponent*>& DefaultEntityManager::FindComponentsOf(std::type_index type,
                                                                             ClassMatcher matches) {
-    if (cache_) {
-        auto found = cacheComponents_.find(typeCache_.GetName(type));
-        return found == cacheComponents_.end() ? noComponents_ : found->second;
-    }
+    if (cache_) return ListByType(componentsByType_, cacheComponents_, type);
     auto& out = scannedComponents_[type];
     out.clear();
     for (Entity* entity : entities_) {

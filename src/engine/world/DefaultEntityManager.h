@@ -5,6 +5,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/world/IEntityManager.h"
@@ -73,11 +74,16 @@ public:
     const CollisionBegin& CollisionBeginHandler() const { return collisionBegin_; }
     const CollisionEnd& CollisionEndHandler() const { return collisionEnd_; }
 
+    std::uint64_t ListChanges() const override { return cache_ ? listChanges_ : 0; }
+
 protected:
     const std::vector<Entity*>& FindEntitiesOf(std::type_index type, ClassMatcher matches) override;
     const std::vector<EntityComponent*>& FindComponentsOf(std::type_index type, ClassMatcher matches) override;
 
 private:
+    template <class List>
+    const List& ListByType(std::vector<std::pair<const char*, const List*>>& known,
+                           std::unordered_map<std::string, List>& lists, std::type_index type);
     void AddToCache(Entity& entity);
     void RemoveFromCache(Entity& entity);
     // The first component of each cached kind on the entity's object (null where it has none).
@@ -95,11 +101,13 @@ private:
     std::unordered_map<std::string, std::vector<Entity*>> cacheEntities_;
     // Class name -> cached components of registered entities.
     std::unordered_map<std::string, std::vector<EntityComponent*>> cacheComponents_;
+    // The lists above by the name string of the type asked for, which is one per type: finding
+    // by class then costs a short walk instead of hashing two names. Lists are never removed.
+    std::vector<std::pair<const char*, const std::vector<Entity*>*>> entitiesByType_;
+    std::vector<std::pair<const char*, const std::vector<EntityComponent*>*>> componentsByType_;
     // Results of finding with the cache off, one per class asked for.
     std::unordered_map<std::type_index, std::vector<Entity*>> scannedEntities_;
     std::unordered_map<std::type_index, std::vector<EntityComponent*>> scannedComponents_;
-    const std::vector<Entity*> noEntities_;
-    const std::vector<EntityComponent*> noComponents_;
 
     CollisionBegin collisionBegin_;
     CollisionEnd collisionEnd_;
@@ -117,6 +125,7 @@ private:
     std::vector<platform::Ref<Entity>> toBeDestroyEntities_;
     std::vector<platform::Ref<Entity>> pendingEntities_;
     bool cache_ = true;
+    std::uint64_t listChanges_ = 1;
     bool destroying_ = false;
 };
 

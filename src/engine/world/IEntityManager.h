@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <typeindex>
@@ -87,6 +88,11 @@ public:
         static_assert(std::is_base_of_v<EntityComponent, T>, "FindComponents is for entity components");
         return FindComponentsOf(typeid(T), &Matches<T>);
     }
+
+    // Counts the changes to every list that FindEntities and FindComponents return, so that a
+    // caller who kept a copy of one can tell it is still the same without comparing them;
+    // 0 when this manager cannot tell, and then the caller compares.
+    virtual std::uint64_t ListChanges() const { return 0; }
 
     virtual void AddListener(std::unique_ptr<ICollisionListener> listener) = 0;
     virtual void AddActivity(std::unique_ptr<IActivity> activity) = 0;

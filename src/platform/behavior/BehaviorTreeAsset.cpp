@@ -25,6 +25,7 @@ std::unordered_map<std::string, std::shared_ptr<const BehaviorTreeAsset>>& Cache
 BehaviorTreeAsset::BehaviorTreeAsset(std::string source, std::vector<Node> nodes, std::vector<int> trees)
     : source_(std::move(source)), nodes_(std::move(nodes)), trees_(std::move(trees)) {
     BuildPlan();
+    BuildSteps();
 }
 
 std::shared_ptr<const BehaviorTreeAsset> BehaviorTreeAsset::Parse(std::string_view text, std::string source) {
@@ -58,6 +59,16 @@ void BehaviorTreeAsset::BuildPlan() {
             Expand(t, 0);
             return;
         }
+    }
+}
+
+void BehaviorTreeAsset::BuildSteps() {
+    steps_.reserve(plan_.size());
+    for (const PlanEntry& entry : plan_) {
+        const Node& n = nodes_[static_cast<size_t>(entry.node)];
+        steps_.push_back(Step{n.kind, n.count, entry.condition, entry.taskSlot, static_cast<int>(stepChildren_.size()),
+                              static_cast<int>(entry.children.size())});
+        stepChildren_.insert(stepChildren_.end(), entry.children.begin(), entry.children.end());
     }
 }
 

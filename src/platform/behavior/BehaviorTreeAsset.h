@@ -50,6 +50,18 @@ public:
         std::vector<int> children;
     };
 
+    // The plan as a runner walks it: entry for entry, what a tick reads of the entry and its node,
+    // the children of every entry side by side in stepChildren(). Kept apart from the nodes and
+    // their names so that the walk of every unit's tree reads a few small lines.
+    struct Step {
+        Kind kind = Kind::Task;
+        int count = 0;
+        int condition = -1;
+        int taskSlot = -1;
+        int firstChild = 0;
+        int childCount = 0;
+    };
+
     // Throws BehaviorTreeError naming `source`, the line and the fault.
     static std::shared_ptr<const BehaviorTreeAsset> Parse(std::string_view text, std::string source);
     // Loads "Trees/Soldier" through the engine's resources; one asset per path and assets root.
@@ -61,6 +73,8 @@ public:
     const std::vector<Node>& nodes() const { return nodes_; }
     // Plan entry 0 is the Root tree.
     const std::vector<PlanEntry>& plan() const { return plan_; }
+    const std::vector<Step>& steps() const { return steps_; }
+    const std::vector<int>& stepChildren() const { return stepChildren_; }
     int taskInstanceCount() const { return taskInstances_; }
     std::vector<std::string> treeNames() const;
     // The name of the definition a node is written in.
@@ -77,6 +91,7 @@ private:
     BehaviorTreeAsset(std::string source, std::vector<Node> nodes, std::vector<int> trees);
 
     void BuildPlan();
+    void BuildSteps();
     int Expand(int node, int depth);
 
     std::string source_;
@@ -84,6 +99,8 @@ private:
     // Tree nodes of the definitions, in source order.
     std::vector<int> trees_;
     std::vector<PlanEntry> plan_;
+    std::vector<Step> steps_;
+    std::vector<int> stepChildren_;
     int taskInstances_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/behavior/BehaviorTreeInstance.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -53,12 +54,18 @@ BehaviorTreeInstance::BehaviorTreeInstance(std::shared_ptr<const BehaviorTreeAss
     states_.resize(plan.size());
     const int taskCount = asset_->taskInstanceCount();
     tasks_ = std::shared_ptr<Task[]>(new Task[static_cast<size_t>(taskCount)]);
+    bindings_.resize(static_cast<size_t>(taskCount));
     for (const auto& entry : plan) {
         if (entry.taskSlot < 0) continue;
         Task& t = tasks_[static_cast<size_t>(entry.taskSlot)];
         t.self_ = std::shared_ptr<Task>(tasks_, &t);
         t.asset_ = asset_.get();
         t.node_ = entry.node;
+        const int e = bound_[static_cast<size_t>(entry.node)];
+        const TaskBinder::Entry& bound = entries_[static_cast<size_t>(e)];
+        bindings_[static_cast<size_t>(entry.taskSlot)] = {bound.owner.block().get(), &bound.invoke,
+                                                          asset_->nodes()[static_cast<size_t>(entry.node)].args.data(),
+                                                          e, bound.returnsBool};
     }
     reportedGone_.assign(entries_.size(), false);
 }
@@ -163,14 +170,15 @@ void BehaviorTreeInstance::Abort() {
 }
 
 Status BehaviorTreeInstance::TickNode(int index) {
-    const auto& entry = asset_->plan()[static_cast<size_t>(index)];
-    const auto& node = asset_->nodes()[static_cast<size_t>(entry.node)];
+    const auto& step = asset_->steps()[static_cast<size_t>(index)];
+    if (step.kind == Kind::Task) return TickTask(step.taskSlot);
     NodeState& s = states_[static_cast<size_t>(index)];
-    const auto& children = entry.children;
+    const std::span<const int> children(asset_->stepChildren().data() + step.firstChild,
+                                        static_cast<size_t>(step.childCount));
     Status r = Status::Running;
 
-    switch (node.kind) {
-        case Kind::Task: return TickTask(index);
+    switch (step.kind) {
+        case Kind::Task: break;
         case Kind::Tree:
         case Kind::TreeRef: r = TickNode(children.front()); break;
         case Kind::Not:
@@ -183,8 +191,8 @@ Status BehaviorTreeInstance::TickNode(int index) {
             break;
         case Kind::Sequence:
         case Kind::Fallback: {
-            const Status decides = node.kind == Kind::Sequence ? Status::Failed : Status::Succeeded;
-            r = node.kind == Kind::Sequence ? Status::Succeeded : Status::Failed;
+            const Status decides = step.kind == Kind::Sequence ? Status::Failed : Status::Succeeded;
+            r = step.kind == Kind::Sequence ? Status::Succeeded : Status::Failed;
             while (s.current < static_cast<int>(children.size())) {
                 const Status c = TickNode(children[static_cast<size_t>(s.current)]);
                 if (c == Status::Running || c == decides) {
@@ -231,9 +239,9 @@ Status BehaviorTreeInstance::TickNode(int index) {
             if (r != Status::Running) s.current = 0;
             break;
         case Kind::While: {
-            Status c = TickNode(entry.condition);
+            Status c = TickNode(step.condition);
             if (c == Status::Running) {
-                AbortNode(entry.condition);
+                AbortNode(step.condition);
                 c = Status::Failed;
             }
             if (c == Status::Succeeded) {
@@ -253,7 +261,7 @@ Status BehaviorTreeInstance::TickNode(int index) {
                 // The next run of the child starts on the next tick, so a repeat of tasks that
                 // finish at once cannot spin inside one tick.
                 ++s.counter;
-                if (node.count > 0 && s.counter >= node.count) {
+                if (step.count > 0 && s.counter >= step.count) {
                     s.counter = 0;
                     r = Status::Succeeded;
                 }
@@ -265,9 +273,8 @@ Status BehaviorTreeInstance::TickNode(int index) {
     return r;
 }
 
-Status BehaviorTreeInstance::TickTask(int index) {
-    const auto& entry = asset_->plan()[static_cast<size_t>(index)];
-    Task& t = tasks_[static_cast<size_t>(entry.taskSlot)];
+Status BehaviorTreeInstance::TickTask(int slot) {
+    Task& t = tasks_[static_cast<size_t>(slot)];
 
     if (t.state_ == Task::State::Succeeded || t.state_ == Task::State::Failed) {
         // Completed through a handle since the last tick.
@@ -281,9 +288,10 @@ Status BehaviorTreeInstance::TickTask(int index) {
         t.isStarting = true;
     }
 
-    const int e = bound_[static_cast<size_t>(entry.node)];
-    TaskBinder::Entry& bound = entries_[static_cast<size_t>(e)];
-    if (detached_ || !bound.owner) {
+    const Binding& binding = bindings_[static_cast<size_t>(slot)];
+    if (detached_ || !binding.owner || !binding.owner->target) {
+        const int e = binding.entry;
+        const TaskBinder::Entry& bound = entries_[static_cast<size_t>(e)];
         if (!detached_ && !reportedGone_[static_cast<size_t>(e)]) {
             reportedGone_[static_cast<size_t>(e)] = true;
             Log::Error().error("{}:{}: task \"{}\" fails: the {} that offered it was destroyed", asset_->source(),
@@ -295,14 +303,13 @@ Status BehaviorTreeInstance::TickTask(int index) {
         return Status::Failed;
     }
 
-    const auto& node = asset_->nodes()[static_cast<size_t>(entry.node)];
     bool result = false;
     {
         CurrentTaskScope scope(Task::current_, &t);
-        result = bound.invoke(node.args.data());
+        result = (*binding.invoke)(binding.args);
     }
     t.isStarting = false;
-    if (bound.returnsBool) {
+    if (binding.returnsBool) {
         t.state_ = Task::State::Idle;
         return result ? Status::Succeeded : Status::Failed;
     }
@@ -314,9 +321,9 @@ Status BehaviorTreeInstance::TickTask(int index) {
 }
 
 void BehaviorTreeInstance::AbortNode(int index) {
-    const auto& entry = asset_->plan()[static_cast<size_t>(index)];
-    if (entry.taskSlot >= 0) {
-        Task& t = tasks_[static_cast<size_t>(entry.taskSlot)];
+    const auto& step = asset_->steps()[static_cast<size_t>(index)];
+    if (step.taskSlot >= 0) {
+        Task& t = tasks_[static_cast<size_t>(step.taskSlot)];
         if (t.state_ != Task::State::Idle) {
             ++t.runId_;
             t.state_ = Task::State::Idle;
@@ -329,14 +336,16 @@ void BehaviorTreeInstance::AbortNode(int index) {
     s.running = false;
     s.current = 0;
     s.counter = 0;
-    if (entry.condition >= 0) AbortNode(entry.condition);
+    if (step.condition >= 0) AbortNode(step.condition);
     EndChildren(index);
 }
 
 void BehaviorTreeInstance::EndChildren(int index) {
-    for (int c : asset_->plan()[static_cast<size_t>(index)].children) {
-        AbortNode(c);
-        states_[static_cast<size_t>(c)].doneInRun = false;
+    const auto& step = asset_->steps()[static_cast<size_t>(index)];
+    const int* children = asset_->stepChildren().data() + step.firstChild;
+    for (int i = 0; i < step.childCount; ++i) {
+        AbortNode(children[i]);
+        states_[static_cast<size_t>(children[i])].doneInRun = false;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,16 +53,28 @@ private:
 
     void BindTasks(const std::string& objectName);
     bt::Status TickNode(int index);
-    bt::Status TickTask(int index);
+    bt::Status TickTask(int slot);
     void AbortNode(int index);
     void EndChildren(int index);
     bool IsActive(int index) const;
     void CollectPaths(int index, std::string prefix, std::vector<std::string>& out) const;
 
+    // What a leaf instance calls, read from its entry once so that a tick reaches the call
+    // without going through the entry: the owner's handle block, the call, the literals.
+    struct Binding {
+        const RefBlock* owner = nullptr;
+        const std::function<bool(const bt::Literal*)>* invoke = nullptr;
+        const bt::Literal* args = nullptr;
+        int entry = -1;
+        bool returnsBool = false;
+    };
+
     std::shared_ptr<const BehaviorTreeAsset> asset_;
     std::vector<TaskBinder::Entry> entries_;
     // Per asset node: the entry its task is bound to, -1 for other kinds.
     std::vector<int> bound_;
+    // Per task slot; entries_ and the asset's nodes do not change while this lives.
+    std::vector<Binding> bindings_;
     std::vector<NodeState> states_;
     std::shared_ptr<bt::Task[]> tasks_;
     std::vector<bool> reportedGone_;

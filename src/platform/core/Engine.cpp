@@ -78,15 +78,17 @@ void Engine::Frame(float dt) {
             c->Start();
         }
     }
+    // A component whose class was seen to have no Update (or LateUpdate) is passed over before
+    // its object is looked at: the call would do nothing.
     for (Component* c : frameComponents_) {
-        if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->Update();
+        if (c && !c->noUpdate_ && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->Update();
     }
 
     tweens_->Update(time_.deltaTime, dt);
     dispatcher_->Update(dt);
 
     for (Component* c : frameComponents_) {
-        if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->LateUpdate();
+        if (c && !c->noLateUpdate_ && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->LateUpdate();
     }
     inFrame_ = false;
 

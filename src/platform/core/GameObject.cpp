@@ -79,7 +79,14 @@ Scene* GameObject::scene() const {
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
-    HierarchyChanged();
+    // Switching off only hides components that the engine's list of the frame's components
+    // may hold, and the frame passes over them while they are off; switching on may bring in
+    // components that list lacks.
+    if (value) {
+        HierarchyChanged();
+    } else {
+        ++hierarchyEpoch_;
+    }
     RefreshLifecycle();
 }
 

@@ -188,6 +188,10 @@ TEST_F(FactionManagerTest, RepeatedQueriesAnswerAsAFullScanDoesThroughChanges) {
     agree("after two removals");
     Spawn<Sword>("Late", FactionType::Enemy, {3, 0, 0});
     agree("after a new unit");
+    // As many units as before and nothing moved: only the lists tell.
+    world.RemoveEntity(*units[6]);
+    ASSERT_TRUE(world.AddEntity(*units[0]));
+    agree("after one unit out and another back in");
 }
 
 }  // namespace

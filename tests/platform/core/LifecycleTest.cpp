@@ -229,13 +229,21 @@ TEST_F(LifecycleTest, ChangesBetweenFramesShowInTheNextFramesUpdates) {
     EXPECT_EQ(updates(), (std::vector<std::string>{"b", "a", "a2", "c"})) << "a component added";
     a->SetActive(false);
     EXPECT_EQ(updates(), (std::vector<std::string>{"b"})) << "switched off";
+    EXPECT_EQ(updates(), (std::vector<std::string>{"b"})) << "still off";
+    GameObject::Create("D")->AddComponent<Recorder>("d");
+    EXPECT_EQ(updates(), (std::vector<std::string>{"b", "d"})) << "off, another object made";
+    engine.DestroyImmediate(&a->transform().GetChild(0)->gameObject());
+    a->SetActive(true);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"b", "a", "a2", "d"})) << "a child destroyed while off, on again";
+    a->SetActive(false);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"b", "d"})) << "off again";
     a->SetActive(true);
     engine.DestroyImmediate(b->GetComponent<Recorder>());
-    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "a2", "c"})) << "switched on, a component destroyed";
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "a2", "d"})) << "switched on, a component destroyed";
     a->transform().SetParent(&b->transform());
-    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "a2", "c"})) << "moved under another";
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "a2", "d"})) << "moved under another";
     engine.DestroyImmediate(a);
-    EXPECT_EQ(updates(), (std::vector<std::string>{})) << "an object destroyed";
+    EXPECT_EQ(updates(), (std::vector<std::string>{"d"})) << "an object destroyed";
 }
 
 TEST_F(LifecycleTest, DestroyRequestedTwiceRunsHandlersOnce) {
