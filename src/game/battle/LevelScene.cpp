@@ -125,7 +125,7 @@ void LevelScene::Build() {
 
     BattleHud* hud = stage_->Hud();
     if (Watched() || !hud) return;
-    hud->SetOnPause([this] { OnPauseButtonClicked(); });
+    hud->SetController(this);
     if (BoosterContainer* panel = hud->boosterContainer.Get()) {
         panel->SetOnShopCallback([this] { OnShopButtonClicked(); });
     }

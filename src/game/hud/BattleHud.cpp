@@ -5,6 +5,7 @@
 #include "engine/strategy/EntityCreator.h"
 #include "game/battle/BattleSession.h"
 #include "game/battle/CreateButton.h"
+#include "game/battle/LevelScene.h"
 #include "game/battle/TimeCount.h"
 #include "game/hud/BoosterContainer.h"
 #include "game/hud/GoldBar.h"
@@ -33,35 +34,44 @@ void BattleHud::Attach(BattleSession& session) {
     session.Countdown().text = timeText;
     if (BoosterContainer* panel = boosterContainer.Get()) {
         panel->SetOnBoosterClicked([this](engine::BoosterType type) {
-            if (session_) session_->FireTakenBooster(type);
+            if (controller_) {
+                controller_->OnBoosterClicked(type);
+            } else if (session_) {
+                session_->FireTakenBooster(type);
+            }
         });
     }
     Refresh();
 }
 
 void BattleHud::OnCreateButtonClicked(std::int32_t type) {
+    if (controller_) return controller_->OnCreateButtonClicked(type);
     if (session_) session_->OnCreateButtonClicked(engine::EntityCreator::ConvertToEntityType(type));
 }
 
 void BattleHud::OnCancelCreateButtonClicked(std::int32_t type) {
+    if (controller_) return controller_->OnCancelCreateButtonClicked(type);
     if (session_) session_->OnCancelCreateButtonClicked(engine::EntityCreator::ConvertToEntityType(type));
 }
 
 void BattleHud::OnRetreatButtonClicked() {
+    if (controller_) return controller_->OnRetreatButtonClicked();
     if (session_) session_->OnRetreatButtonClicked();
 }
 
 void BattleHud::OnDefenseButtonClicked() {
+    if (controller_) return controller_->OnDefenseButtonClicked();
     if (session_) session_->OnDefenseButtonClicked();
 }
 
 void BattleHud::OnAttackButtonClicked() {
+    if (controller_) return controller_->OnAttackButtonClicked();
     if (session_) session_->OnAttackButtonClicked();
 }
 
 void BattleHud::OnPauseButtonClicked() {
+    if (controller_) return controller_->OnPauseButtonClicked();
     ServiceLocator::Resolve<AudioManager>().PlaySound(Audio::Tap, nullptr);
-    if (onPause_) onPause_();
 }
 
 void BattleHud::ShowHighlight(ControlCommand command) {

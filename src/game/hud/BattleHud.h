@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "vocabulary/ControlCommand.h"
@@ -18,6 +17,7 @@ namespace game {
 
 class BattleSession;
 class BoosterContainer;
+class LevelScene;
 class CreateButton;
 class GoldBar;
 class SoldierCount;
@@ -40,7 +40,10 @@ public:
     void OnDefenseButtonClicked();
     void OnAttackButtonClicked();
     void OnPauseButtonClicked();
-    void SetOnPause(std::function<void()> callback) { onPause_ = std::move(callback); }
+    // The battle screen's controller, which decides whether the player may act and owns the
+    // pause; without one, the controls go straight to the session and pause only taps.
+    // `controller` must outlive this component.
+    void SetController(LevelScene* controller) { controller_ = controller; }
 
     // Brings the widgets up to date; LateUpdate does it every frame, after the battle stepped.
     void Refresh();
@@ -62,7 +65,7 @@ private:
     BattleSession* session_ = nullptr;
     std::int32_t goldAlarmsSeen_ = 0;
     std::int32_t armyAlarmsSeen_ = 0;
-    std::function<void()> onPause_{};
+    LevelScene* controller_ = nullptr;
 };
 
 }  // namespace game

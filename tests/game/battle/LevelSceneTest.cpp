@@ -248,6 +248,24 @@ TEST_F(LevelSceneTest, KeysBuyCancelCommandAndPause) {
     EXPECT_EQ(platform::Time::timeScale(), 1.0f);
 }
 
+TEST_F(LevelSceneTest, TheScreensButtonsGoThroughTheSceneWhichTapsOnceForThePause) {
+    Start(1);
+    CloseMission();
+    game::BattleHud& hud = *scene->Stage()->Hud();
+    const int taps = audio->Count(game::Audio::Tap);
+    hud.OnPauseButtonClicked();
+    EXPECT_EQ(audio->Count(game::Audio::Tap), taps + 1);
+    Step(40);
+    ASSERT_NE(Find<game::DialogPause>(), nullptr);
+
+    // Leaving the battle, the screen's buttons buy nothing.
+    scene->Session().View().GoldManager()->SetGolds({1000, scene->Session().Gold(FactionType::Enemy)});
+    Find<game::DialogPause>()->OnQuitButtonClicked();
+    Step(40);
+    hud.OnCreateButtonClicked(2);
+    EXPECT_TRUE(AllyQueue().empty());
+}
+
 TEST_F(LevelSceneTest, RestartChargesTheEntryPriceOnlyWhenThePlayerHoldsIt) {
     Start(3);
     CloseMission();
