@@ -23,6 +23,7 @@
 #include "services/ConfigKey.h"
 #include "services/ConfigManager.h"
 #include "services/LevelStoreManager.h"
+#include "services/ScreenSound.h"
 #include "services/ServiceLocator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -51,8 +52,6 @@ const char* TemplateOf(LevelMode mode) {
     }
     throw std::invalid_argument(fmt::format("BattleSession: no level template for mode {}", static_cast<int>(mode)));
 }
-
-void PlaySound(Audio audio) { ServiceLocator::Resolve<AudioManager>().PlaySound(audio, nullptr); }
 
 // A unit's strength as the match points count it when it is made; 0 for one without points.
 std::int64_t PointsOf(const engine::Entity& unit) {
@@ -224,21 +223,21 @@ void BattleSession::CountFallen() {
 bool BattleSession::OnCreateButtonClicked(EntityType kind) {
     if (Finished() || !IsCreateButtonShown(kind)) return false;
     if (armyCount_ < view_->MaxSoldier()) return view_->CreateNewCreator(kind, FactionType::Ally);
-    PlaySound(Audio::BuyWrong);
+    PlayScreenSound(Audio::BuyWrong);
     ++armyFullAlarms_;
     return false;
 }
 
 bool BattleSession::OnCancelCreateButtonClicked(EntityType kind) {
     if (Finished() || !IsCreateButtonShown(kind) || !Button(kind).IsCancelShown()) return false;
-    PlaySound(Audio::Tap);
+    PlayScreenSound(Audio::Tap);
     view_->CancelCreateNewCreator(kind);
     return true;
 }
 
 void BattleSession::Command(ControlCommand command) {
     if (Finished()) return;
-    PlaySound(Audio::Tap);
+    PlayScreenSound(Audio::Tap);
     switch (command) {
         case ControlCommand::Retreat: view_->Retreat(); break;
         case ControlCommand::Defense: view_->Defense(); break;
@@ -253,7 +252,7 @@ void BattleSession::OnAttackButtonClicked() { Command(ControlCommand::Attack); }
 
 bool BattleSession::OnBoosterClicked(engine::BoosterType boosterType) {
     if (Finished()) return false;
-    PlaySound(Audio::Tap);
+    PlayScreenSound(Audio::Tap);
     BoosterStoreManager& store = ServiceLocator::Resolve<BoosterStoreManager>();
     if (store.GetBoosterValue(boosterType) < 1) return false;
     store.TakeBooster(boosterType);

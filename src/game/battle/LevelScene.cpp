@@ -29,11 +29,11 @@
 #include "game/startup/Loading.h"
 #include "game/startup/SceneLoader.h"
 #include "services/Audio.h"
-#include "services/AudioManager.h"
 #include "services/LevelStoreManager.h"
 #include "services/ServiceLocator.h"
 #include "services/StoreManager.h"
 #include "services/TaskExtensions.h"
+#include "services/ScreenSound.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -72,8 +72,6 @@ MissionText MissionOf(LevelMode mode) {
     }
     return {kTitle, ""};
 }
-
-void PlaySound(Audio audio) { ServiceLocator::Resolve<AudioManager>().PlaySound(audio, nullptr); }
 
 AnalyticsController& Analytics() { return AnalyticsController::GetInstance(); }
 
@@ -249,8 +247,7 @@ void LevelScene::OnFocusLost() {
 
 void LevelScene::OnShowDialogBeginGame() {
     if (session_.Finished() || leaving_) return;
-    ServiceLocator::Resolve<AudioManager>().ChangeMusic(session_.Mode() == LevelMode::Defense ? Audio::PlayingDefense
-                                                                                                 : Audio::PlayingDual);
+    // The session started the mission's music when it loaded the level.
     const MissionText mission = MissionOf(session_.Mode());
     DialogBeginGame& dialog = DialogBeginGame::Create();
     dialog.SetTitle(mission.title).SetDescription(mission.description);
@@ -275,7 +272,7 @@ void LevelScene::OnShowDialogReinforcements() {
 
 void LevelScene::OnPauseButtonClicked() {
     if (!PlayerMayAct() || pauseDialog_) return;
-    PlaySound(Audio::Tap);
+    PlayScreenSound(Audio::Tap);
     DialogPause& dialog = DialogPause::Create();
     pauseDialog_ = platform::Ref<DialogBase>(&dialog);
     dialog.SetCallback(PauseCallback{.Resume = [] {}, .Restart = [this] { OnRestart(); }, .Quit = [this] { OnQuit(); }});
@@ -343,15 +340,15 @@ void LevelScene::ShowDialogLevelComplete() {
         dialog.SetOnNextLevelCallback([this] { GoToMainMenu(); });
         dialog.UpdateInfo(coins);
         dialog.ShowWithBanner(*canvas_);
-        PlaySound(Audio::PopupWin);
+        PlayScreenSound(Audio::PopupWin);
     } else if (session_.TimedOut()) {
         DialogDefeated_EndTime::Create().Show(*canvas_, true);
-        PlaySound(Audio::PopupDefeated);
+        PlayScreenSound(Audio::PopupDefeated);
     } else {
         DialogDefeated& dialog = DialogDefeated::Create();
         dialog.SetOnRetryCallback([this] { GoToMainMenu(); });
         dialog.ShowWithBanner(*canvas_);
-        PlaySound(Audio::PopupDefeated);
+        PlayScreenSound(Audio::PopupDefeated);
     }
 }
 

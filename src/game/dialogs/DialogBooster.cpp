@@ -17,13 +17,13 @@
 #include "game/hud/GemBar.h"
 #include "game/monetisation/ShowAdsManager.h"
 #include "services/Audio.h"
-#include "services/AudioManager.h"
 #include "services/BoosterStoreManager.h"
 #include "services/ConfigManager.h"
 #include "services/LevelStoreManager.h"
 #include "services/ServiceLocator.h"
 #include "services/StoreDialog.h"
 #include "services/StoreManager.h"
+#include "services/ScreenSound.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -39,8 +39,6 @@ using engine::BoosterType;
 namespace {
 
 constexpr std::string_view kCategory = Track::Category::DIALOG_BOOSTER;
-
-void PlaySound(Audio audio) { ServiceLocator::Resolve<AudioManager>().PlaySound(audio, nullptr); }
 
 void SetText(platform::Text* text, std::string value) {
     if (text) text->SetText(std::move(value));
@@ -146,13 +144,13 @@ void DialogBooster::OnBuyBoosterClicked() {
     const std::string_view name = ConvertTotName::ConvertToBoosterName(boosterChoice_);
     if (storeManager_->Gems() < price) {
         Analytics().TrackEventNotEnoughGems(kCategory, name);
-        PlaySound(Audio::Tap);
+        PlayScreenSound(Audio::Tap);
         if (onNotEnoughGemsCallback_) onNotEnoughGemsCallback_(Later(&DialogBooster::OnGemsButtonClicked));
         return;
     }
     ConversionManager::TrackBoughtBooster(name);
     Analytics().TrackEventGemsBuyBooster(kCategory, name, price, 1);
-    PlaySound(Audio::BuyBooster);
+    PlayScreenSound(Audio::BuyBooster);
     storeManager_->SetGems(storeManager_->Gems() - price);
     boosterStoreManager_->AddBooster(boosterChoice_);
     ButtonOf(boosterChoice_).SetValue(boosterStoreManager_->GetBoosterValue(boosterChoice_));
@@ -161,7 +159,7 @@ void DialogBooster::OnBuyBoosterClicked() {
 void DialogBooster::OnPlayButtonClicked() {
     if (!Started()) return;
     Analytics().TrackEventClick(kCategory, "Play Button");
-    PlaySound(Audio::Tap);
+    PlayScreenSound(Audio::Tap);
     if (storeManager_->Coins() < levelStoreManager_->GetLevelCost()) {
         Analytics().TrackEventNotEnoughCoins(kCategory, "Play Game");
         if (onNotEnoughCoinsCallback_) onNotEnoughCoinsCallback_(Later(&DialogBooster::OnCoinButtonClicked));
@@ -174,26 +172,26 @@ void DialogBooster::OnPlayButtonClicked() {
 
 void DialogBooster::OnUpgradeButtonClicked() {
     Analytics().TrackEventClick(kCategory, "Upgrade Button");
-    PlaySound(Audio::Tap);
+    PlayScreenSound(Audio::Tap);
     if (onGoToUpgradeCallback_) onGoToUpgradeCallback_();
 }
 
 void DialogBooster::OnBackButtonClicked() {
     Analytics().TrackEventClick(kCategory, "Back Button");
-    PlaySound(Audio::Tap);
+    PlayScreenSound(Audio::Tap);
     Hide(true);
 }
 
 void DialogBooster::OnGemsButtonClicked() {
     ConversionManager::TrackVisitedIapShopDialog();
     Analytics().TrackEventClick(kCategory, "Gems Button");
-    PlaySound(Audio::Tap);
+    PlayScreenSound(Audio::Tap);
     CurrencyShops::OpenGems(*this, [this] { OnCoinButtonClicked(); });
 }
 
 void DialogBooster::OnCoinButtonClicked() {
     Analytics().TrackEventClick(kCategory, "Coins Button");
-    PlaySound(Audio::Tap);
+    PlayScreenSound(Audio::Tap);
     CurrencyShops::OpenCoins(*this, [this] { OnGemsButtonClicked(); });
 }
 

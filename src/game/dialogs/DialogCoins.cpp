@@ -10,9 +10,9 @@
 #include "game/dialogs/CoinShop.h"
 #include "game/dialogs/DialogNotEnough.h"
 #include "services/Audio.h"
-#include "services/AudioManager.h"
 #include "services/ServiceLocator.h"
 #include "services/StoreManager.h"
+#include "services/ScreenSound.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -24,8 +24,6 @@ namespace game {
 namespace {
 
 std::int32_t IndexOf(StoreItem item) { return static_cast<std::int32_t>(item); }
-
-void PlayTap() { ServiceLocator::Resolve<AudioManager>().PlaySound(Audio::Tap, nullptr); }
 
 }  // namespace
 
@@ -132,7 +130,7 @@ void DialogCoins::Leave(const char* buttonName, bool changeToGems) {
     isClick_ = true;
     if (changeToGems) ConversionManager::TrackVisitedIapShopDialog();
     AnalyticsController::GetInstance().TrackEventClick(kCategory, buttonName);
-    PlayTap();
+    PlayScreenSound(Audio::Tap);
     if (changeToGems && onChangeToGemsCallback_) onChangeToGemsCallback_();
     Hide(true);
 }

@@ -15,10 +15,10 @@
 #include "game/monetisation/IapManager.h"
 #include "game/monetisation/ShowAdsManager.h"
 #include "services/Audio.h"
-#include "services/AudioManager.h"
 #include "services/ServiceLocator.h"
 #include "services/StoreManager.h"
 #include "services/TaskExtensions.h"
+#include "services/ScreenSound.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
@@ -175,7 +175,7 @@ void DialogGems::Leave(const char* buttonName, bool changeToCoins) {
     if (isClicked_) return;
     isClicked_ = true;
     AnalyticsController::GetInstance().TrackEventClick(kCategory, buttonName);
-    ServiceLocator::Resolve<AudioManager>().PlaySound(Audio::Tap, nullptr);
+    PlayScreenSound(Audio::Tap);
     if (changeToCoins && onChangeToCoinsCallback_) onChangeToCoinsCallback_();
     Hide(true);
 }

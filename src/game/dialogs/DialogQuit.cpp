@@ -3,8 +3,7 @@
 #include <utility>
 
 #include "services/Audio.h"
-#include "services/AudioManager.h"
-#include "services/ServiceLocator.h"
+#include "services/ScreenSound.h"
 
 namespace game {
 
@@ -16,14 +15,14 @@ DialogQuit& DialogQuit::SetOnQuit(Action quit) {
 void DialogQuit::OnQuitButtonClicked() {
     if (answered_) return;
     answered_ = true;
-    ServiceLocator::Resolve<AudioManager>().PlaySound(Audio::Tap, nullptr);
+    PlayScreenSound(Audio::Tap);
     if (quit_) quit_();
 }
 
 void DialogQuit::OnStayButtonClicked() {
     if (answered_) return;
     answered_ = true;
-    ServiceLocator::Resolve<AudioManager>().PlaySound(Audio::Tap, nullptr);
+    PlayScreenSound(Audio::Tap);
     Hide(true);
 }
 

@@ -17,12 +17,12 @@
 #include "game/dialogs/EntityUpgrade.h"
 #include "game/hud/GemBar.h"
 #include "services/Audio.h"
-#include "services/AudioManager.h"
 #include "services/ConfigManager.h"
 #include "services/LevelStoreManager.h"
 #include "services/ServiceLocator.h"
 #include "services/StoreManager.h"
 #include "services/UpgradeManager.h"
+#include "services/ScreenSound.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -35,8 +35,6 @@ using engine::EntityType;
 namespace {
 
 constexpr std::string_view kCategory = Track::Category::DIALOG_UPGRADE;
-
-void PlaySound(Audio audio) { ServiceLocator::Resolve<AudioManager>().PlaySound(audio, nullptr); }
 
 void Write(const platform::Ref<platform::Text>& text, std::string value) {
     if (platform::Text* shown = text.Get()) shown->SetText(std::move(value));
@@ -152,13 +150,13 @@ void DialogUpgrade::OnUpgradeButtonClicked() {
     const engine::Skill& skill = ChosenSkill();
     const std::string_view name = ConvertTotName::ConvertToUpgradeName(entityChoice_, skillChoice_);
     if (storeManager_->Coins() < skill.Price) {
-        PlaySound(Audio::Tap);
+        PlayScreenSound(Audio::Tap);
         ShortOfCoins(name);
         return;
     }
     ConversionManager::TrackBoughtUpgrade(name);
     analytics.TrackEventCoinBuyUpgrade(kCategory, name, skill.Price, 1);
-    PlaySound(Audio::BuySkill);
+    PlayScreenSound(Audio::BuySkill);
     storeManager_->SetCoins(storeManager_->Coins() - skill.Price);
     upgradeManager_->UpgradeSkill(entityChoice_, skillChoice_);
     const std::int32_t level = upgradeManager_->GetSkills().at(entityChoice_).at(static_cast<std::size_t>(skillChoice_));
@@ -178,7 +176,7 @@ void DialogUpgrade::OnPlayButtonClicked() {
     if (wentToPlay_ || !levelStoreManager_) return;
     AnalyticsController& analytics = AnalyticsController::GetInstance();
     analytics.TrackEventClick(kCategory, "Play Button");
-    PlaySound(Audio::Tap);
+    PlayScreenSound(Audio::Tap);
     if (storeManager_->Coins() < levelStoreManager_->GetLevelCost()) {
         ShortOfCoins("Play Game");
         return;
@@ -197,19 +195,19 @@ void DialogUpgrade::ShortOfCoins(std::string_view why) {
 
 void DialogUpgrade::OnBackButtonClicked() {
     AnalyticsController::GetInstance().TrackEventClick(kCategory, "Back Button");
-    PlaySound(Audio::Tap);
+    PlayScreenSound(Audio::Tap);
     Hide(true);
 }
 
 void DialogUpgrade::OnGemsButtonClicked() {
     AnalyticsController::GetInstance().TrackEventClick(kCategory, "Gems Button");
-    PlaySound(Audio::Tap);
+    PlayScreenSound(Audio::Tap);
     CurrencyShops::OpenGems(*this, [this] { OnCoinButtonClicked(); });
 }
 
 void DialogUpgrade::OnCoinButtonClicked() {
     AnalyticsController::GetInstance().TrackEventClick(kCategory, "Coins Button");
-    PlaySound(Audio::Tap);
+    PlayScreenSound(Audio::Tap);
     CurrencyShops::OpenCoins(*this, [this] { OnGemsButtonClicked(); });
 }
 

@@ -13,10 +13,10 @@
 #include "game/monetisation/ShowVideoAd.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
-#include "services/AudioManager.h"
 #include "services/LevelStoreManager.h"
 #include "services/ServiceLocator.h"
 #include "services/StoreManager.h"
+#include "services/ScreenSound.h"
 
 namespace game {
 
@@ -86,7 +86,7 @@ void DialogVictory::GrantDoubleCoins() {
     const std::int32_t coins = ServiceLocator::Resolve<LevelStoreManager>().GetBonusCoins(true);
     StoreManager& store = ServiceLocator::Resolve<StoreManager>();
     store.SetCoins(store.Coins() + coins);
-    ServiceLocator::Resolve<AudioManager>().PlaySound(Audio::CoinsFly, nullptr);
+    PlayScreenSound(Audio::CoinsFly);
     lockButton_ = false;
     OnNextLevelClicked();
     AnalyticsController::GetInstance().TrackEventCointRewarded(Track::Category::DIALOG_COINS,

@@ -4,9 +4,9 @@
 
 #include "game/hud/ButtonSkill.h"
 #include "services/Audio.h"
-#include "services/AudioManager.h"
 #include "services/ServiceLocator.h"
 #include "services/UpgradeManager.h"
+#include "services/ScreenSound.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
 
@@ -37,7 +37,7 @@ void EntityUpgrade::SetSkin(std::int32_t skill) {
     const char* tier = entityType == engine::EntityType::Miner ? "Up" : "Level";
     std::string name = fmt::format("{}{}", tier, SkinTier(skill));
     if (!skinName_.empty() && skinName_ != name) {
-        ServiceLocator::Resolve<AudioManager>().PlaySound(Audio::ChangeSkin, nullptr);
+        PlayScreenSound(Audio::ChangeSkin);
     }
     skinName_ = std::move(name);
     if (platform::Image* figure = skeletonGraphic.Get()) {
@@ -69,7 +69,7 @@ void EntityUpgrade::Start() {
 }
 
 void EntityUpgrade::OnButtonClicked(std::int32_t slot, const std::string& picture) {
-    ServiceLocator::Resolve<AudioManager>().PlaySound(Audio::Tap, nullptr);
+    PlayScreenSound(Audio::Tap);
     if (skillClickedCallback_) skillClickedCallback_(entityType, slot, picture);
 }
 

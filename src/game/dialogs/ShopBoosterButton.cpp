@@ -1,8 +1,7 @@
 #include "game/dialogs/ShopBoosterButton.h"
 
 #include "services/Audio.h"
-#include "services/AudioManager.h"
-#include "services/ServiceLocator.h"
+#include "services/ScreenSound.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/TweenManager.h"
@@ -33,7 +32,7 @@ void ShopBoosterButton::SetCost(std::int32_t cost) {
 }
 
 void ShopBoosterButton::OnButtonClicked() {
-    ServiceLocator::Resolve<AudioManager>().PlaySound(Audio::Tap, nullptr);
+    PlayScreenSound(Audio::Tap);
     if (!clickCallback_) return;
     static const std::string kNone;
     const platform::Image* picture = icon.Get();

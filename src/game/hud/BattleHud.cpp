@@ -11,8 +11,7 @@
 #include "game/hud/GoldBar.h"
 #include "game/hud/SoldierCount.h"
 #include "services/Audio.h"
-#include "services/AudioManager.h"
-#include "services/ServiceLocator.h"
+#include "services/ScreenSound.h"
 #include "vocabulary/EntityKind.h"
 #include "vocabulary/FactionType.h"
 #include "vocabulary/LevelMode.h"
@@ -71,7 +70,7 @@ void BattleHud::OnAttackButtonClicked() {
 
 void BattleHud::OnPauseButtonClicked() {
     if (controller_) return controller_->OnPauseButtonClicked();
-    ServiceLocator::Resolve<AudioManager>().PlaySound(Audio::Tap, nullptr);
+    PlayScreenSound(Audio::Tap);
 }
 
 void BattleHud::ShowHighlight(ControlCommand command) {

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "services/Audio.h"
-#include "services/AudioManager.h"
-#include "services/ServiceLocator.h"
+#include "services/ScreenSound.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -17,7 +16,7 @@ void BoosterButton::SetValue(std::int32_t value) {
 }
 
 void BoosterButton::OnButtonClicked() {
-    ServiceLocator::Resolve<AudioManager>().PlaySound(Audio::Tap, nullptr);
+    PlayScreenSound(Audio::Tap);
     if (clickCallback_) clickCallback_(index);
 }
 

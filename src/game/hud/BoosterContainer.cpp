@@ -12,8 +12,8 @@
 #include "game/analytics/track/SinkType.h"
 #include "game/hud/BoosterButton.h"
 #include "services/Audio.h"
-#include "services/AudioManager.h"
 #include "services/BoosterStoreManager.h"
+#include "services/ScreenSound.h"
 #include "services/ServiceLocator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
@@ -25,8 +25,6 @@ namespace game {
 using engine::BoosterType;
 
 namespace {
-
-void PlayTap() { ServiceLocator::Resolve<AudioManager>().PlaySound(Audio::Tap, nullptr); }
 
 }  // namespace
 
@@ -71,7 +69,7 @@ void BoosterContainer::UpdateProcess(BoosterType boosterType, float value) {
 }
 
 void BoosterContainer::OnBoosterContainerClicked() {
-    PlayTap();
+    PlayScreenSound(Audio::Tap);
     if (isOpen_) {
         Close();
         return;
@@ -82,7 +80,7 @@ void BoosterContainer::OnBoosterContainerClicked() {
 
 void BoosterContainer::OnShopButtonClicked() {
     AnalyticsController::GetInstance().TrackEventClick(Track::Category::SCENE_PLAYING, "Shop Button");
-    PlayTap();
+    PlayScreenSound(Audio::Tap);
     if (onShopCallback_) onShopCallback_();
 }
 

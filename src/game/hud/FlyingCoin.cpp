@@ -8,8 +8,7 @@
 
 #include "engine/combat/GeneratePoints.h"
 #include "services/Audio.h"
-#include "services/AudioManager.h"
-#include "services/ServiceLocator.h"
+#include "services/ScreenSound.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -46,14 +45,14 @@ void SetAlpha(platform::GameObject& coin, float alpha) {
 void FlyingCoin::FlyCoins(const platform::Transform& from, const platform::Transform& to,
                           const platform::GameObject& flyGold, platform::Transform& parent, std::int32_t numCoin,
                           std::function<void()> callback) {
-    ServiceLocator::Resolve<AudioManager>().PlaySound(Audio::CoinsFly, nullptr);
+    PlayScreenSound(Audio::CoinsFly);
     Flight(from.position(), to, flyGold, parent, numCoin, std::move(callback));
 }
 
 void FlyingCoin::FlyCoinsFromPoint(Vector3 startPoint, const platform::Transform& to,
                                    const platform::GameObject& flyGold, platform::Transform& parent,
                                    std::int32_t numCoin, std::function<void()> callback) {
-    ServiceLocator::Resolve<AudioManager>().PlaySound(Audio::CoinsFly, nullptr);
+    PlayScreenSound(Audio::CoinsFly);
     Flight(startPoint, to, flyGold, parent, numCoin, std::move(callback));
 }
 

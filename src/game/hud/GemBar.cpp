@@ -4,9 +4,9 @@
 
 #include "game/hud/FlyingCoin.h"
 #include "services/Audio.h"
-#include "services/AudioManager.h"
 #include "services/ServiceLocator.h"
 #include "services/StoreManager.h"
+#include "services/ScreenSound.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -110,7 +110,7 @@ void GemBar::OnCoinsButtonClicked() {
 }
 
 void GemBar::DoFlyObject(FlyObject flyType, const platform::Transform& from, platform::Transform& parent) {
-    ServiceLocator::Resolve<AudioManager>().PlaySound(Audio::CoinsFly, nullptr);
+    PlayScreenSound(Audio::CoinsFly);
     const bool coins = flyType == FlyObject::flyCoins;
     platform::GameObject* copy = coins ? flyCoins.Get() : flyGems.Get();
     platform::RectTransform* icon = coins ? coinIcon.Get() : gemIcon.Get();

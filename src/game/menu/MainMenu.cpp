@@ -22,6 +22,7 @@
 #include "services/ServiceLocator.h"
 #include "services/StoreManager.h"
 #include "services/TaskExtensions.h"
+#include "services/ScreenSound.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -46,8 +47,6 @@ std::function<void()>& QuitHandler() {
     static std::function<void()> quit;
     return quit;
 }
-
-void PlaySound(Audio audio) { ServiceLocator::Resolve<AudioManager>().PlaySound(audio, nullptr); }
 
 // The levels at which a player who has won since start-up and never rated is asked to.
 bool IsRatingLevel(std::int32_t level) { return level == 3 || level == 15 || level == 31; }
@@ -102,13 +101,13 @@ void MainMenu::ZoomOutMenuButtons() {
 void MainMenu::OnPlayButtonClicked() {
     if (leaving_) return;
     AnalyticsController::GetInstance().TrackEventClick(Track::Category::SCENE_MENU_HOME, "Play Button");
-    PlaySound(Audio::Tap);
+    PlayScreenSound(Audio::Tap);
     OnShopButtonClicked();
 }
 
 void MainMenu::OnShopButtonClicked() {
     if (leaving_) return;
-    PlaySound(Audio::Tap);
+    PlayScreenSound(Audio::Tap);
     DialogBooster& shop = DialogBooster::Create();
     const platform::Ref<MainMenu> self(this);
     shop.OnDidHide([self] {
@@ -123,12 +122,12 @@ void MainMenu::OnShopButtonClicked() {
 }
 
 void MainMenu::OnQuitButtonClicked() {
-    PlaySound(Audio::Tap);
+    PlayScreenSound(Audio::Tap);
     if (const auto& quit = QuitHandler()) quit();
 }
 
 void MainMenu::AskToQuit() {
-    PlaySound(Audio::Tap);
+    PlayScreenSound(Audio::Tap);
     DialogQuit& ask = DialogQuit::Create();
     ask.SetOnQuit([] {
         if (const auto& quit = QuitHandler()) quit();
