@@ -289,15 +289,13 @@ void LevelScene::OnShopButtonClicked() {
         }
     });
     shop.HideButtonPlay();
-    shop.SetOnNotEnoughGems([this](std::function<void()> then) { OnNotEnough("Not Enough\nGems", std::move(then)); });
+    shop.SetOnNotEnoughGems([this](std::function<void()> then) { OnNotEnough(DialogNotEnough::kNotEnoughGems, std::move(then)); });
     shop.Show(*canvas_, true);
 }
 
 void LevelScene::OnNotEnough(const char* text, std::function<void()> then) {
-    DialogNotEnough& notice = DialogNotEnough::Create();
-    notice.SetDiscription(text);
+    DialogNotEnough& notice = DialogNotEnough::Notify(*canvas_, text);
     if (then) notice.OnDidHide(std::move(then));
-    notice.Show(*canvas_, true);
 }
 
 void LevelScene::BlockScreen() {
@@ -356,7 +354,7 @@ void LevelScene::OnRestart() {
     const std::int32_t price = ServiceLocator::Resolve<LevelStoreManager>().GetLevelCost();
     if (ServiceLocator::Resolve<StoreManager>().Coins() < price) {
         // Back to the paused battle once the notice is acknowledged.
-        OnNotEnough("Not Enough\nCoins", [this] { OnPauseButtonClicked(); });
+        OnNotEnough(DialogNotEnough::kNotEnoughCoins, [this] { OnPauseButtonClicked(); });
         return;
     }
     LeaveThrough([this] { GoToLevelScene(); });

@@ -26,7 +26,6 @@ class DialogCoins final : public Dialog<DialogCoins> {
 public:
     static constexpr std::string_view kTemplate = DialogTemplates::Coins;
     static constexpr std::string_view kCategory = "dialog_shop_coins";
-    static constexpr const char* kNotEnoughGems = "Not Enough\nGems";
     // How long a purchase holds the buy buttons: the counter's swell, count and settle.
     static constexpr float kPurchaseSeconds = 2 * GemBar::kSwellSeconds + GemBar::kCountSeconds;
 

@@ -20,6 +20,9 @@ namespace game {
 class DialogNotEnough final : public Dialog<DialogNotEnough> {
 public:
     static constexpr std::string_view kTemplate = DialogTemplates::NotEnough;
+    // The shortages every screen reports alike.
+    static constexpr const char* kNotEnoughCoins = "Not Enough\nCoins";
+    static constexpr const char* kNotEnoughGems = "Not Enough\nGems";
 
     platform::Ref<platform::Text> Description{};
 

@@ -151,15 +151,13 @@ void MainMenu::ShowUpgradeDialog() {
     upgrade.Show(*canvasDialog, false);
 }
 
-void MainMenu::OnNotEnoughCoins(std::function<void()> callback) { OnNotEnough(kNotEnoughCoins, std::move(callback)); }
+void MainMenu::OnNotEnoughCoins(std::function<void()> callback) { OnNotEnough(DialogNotEnough::kNotEnoughCoins, std::move(callback)); }
 
-void MainMenu::OnNotEnoughGems(std::function<void()> callback) { OnNotEnough(kNotEnoughGems, std::move(callback)); }
+void MainMenu::OnNotEnoughGems(std::function<void()> callback) { OnNotEnough(DialogNotEnough::kNotEnoughGems, std::move(callback)); }
 
 void MainMenu::OnNotEnough(std::string_view text, std::function<void()> callback) {
-    DialogNotEnough& notice = DialogNotEnough::Create();
-    notice.SetDiscription(std::string(text));
+    DialogNotEnough& notice = DialogNotEnough::Notify(*canvasDialog, std::string(text));
     if (callback) notice.OnDidHide(std::move(callback));
-    notice.Show(*canvasDialog, true);
 }
 
 void MainMenu::GoToPlay() {

@@ -27,8 +27,6 @@ class MainMenu final : public platform::Component {
 public:
     static constexpr const char* kSceneName = "MainMenu";
     static constexpr const char* kTemplate = "Prefabs/Menu/MainMenu";
-    static constexpr std::string_view kNotEnoughCoins = "Not Enough\nCoins";
-    static constexpr std::string_view kNotEnoughGems = "Not Enough\nGems";
 
     // Set in the template.
     platform::Ref<platform::Canvas> canvasDialog{};
