@@ -104,7 +104,7 @@ LevelScene::LevelScene(platform::Engine& engine, Options options)
 }
 
 LevelScene::~LevelScene() {
-    if (canvasObject_ && platform::Engine::HasCurrent()) engine_.DestroyImmediate(canvasObject_.Get());
+    if (canvas_ && platform::Engine::HasCurrent()) engine_.DestroyImmediate(&canvas_->gameObject());
 }
 
 void LevelScene::Build() {
@@ -115,7 +115,6 @@ void LevelScene::Build() {
 
     stage_.emplace(session_, BattleStage::Options{.followFrontLine = Watched(), .showOverlay = Watched()});
     platform::GameObject* object = platform::GameObject::Create("Canvas Dialog");
-    canvasObject_ = object;
     object->AddComponent<platform::RectTransform>();
     canvas_ = object->AddComponent<platform::Canvas>();
     canvas_->SetReferenceResolution({kReferenceWidth, kReferenceHeight});
@@ -153,7 +152,7 @@ void LevelScene::Frame(float delta) {
 
 bool LevelScene::PlayerMayAct() const { return !Watched() && !session_.Finished() && !leaving_; }
 
-bool LevelScene::AnyDialogOpen() const { return canvasObject_ && canvasObject_->transform().childCount() > 0; }
+bool LevelScene::AnyDialogOpen() const { return canvas_ && canvas_->transform().childCount() > 0; }
 
 void LevelScene::OnCreateButtonClicked(std::int32_t type) {
     if (!PlayerMayAct()) return;
@@ -306,9 +305,8 @@ void LevelScene::BlockScreen() {
     group->SetInteractable(false);
 }
 
+// The session calls this once, in the frame the battle gets its result.
 void LevelScene::ShowDialogLevelComplete() {
-    if (ended_) return;
-    ended_ = true;
     // A battle the player is leaving (restart, quit) ends as the player chose, whatever happens
     // on the field while the loading screen comes up.
     if (Watched() || leaving_) return;

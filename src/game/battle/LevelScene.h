@@ -15,7 +15,6 @@
 namespace platform {
 class Canvas;
 class Engine;
-class GameObject;
 }  // namespace platform
 
 namespace game {
@@ -62,8 +61,6 @@ public:
     bool Watched() const { return options_.autopilot.has_value(); }
     // The coins the ended battle paid (0 before the end and for a loss).
     std::int32_t CoinsPaid() const { return coinsPaid_; }
-    // The canvas the battle's dialogs are shown on; null for a headless battle.
-    platform::Canvas* DialogCanvas() const { return canvas_.Get(); }
 
     // The battle screen's controls; type is the button's unit number, 1 (miner) to 6 (giant).
     void OnCreateButtonClicked(std::int32_t type);
@@ -107,10 +104,8 @@ private:
     BattleSession session_;
     std::optional<BattleStage> stage_;
     std::optional<PlayerBot> bot_;
-    platform::Ref<platform::GameObject> canvasObject_{};
     platform::Ref<platform::Canvas> canvas_{};
     platform::Ref<DialogBase> pauseDialog_{};
-    bool ended_ = false;
     bool leaving_ = false;
     std::int32_t coinsPaid_ = 0;
 };
