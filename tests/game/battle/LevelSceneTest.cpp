@@ -31,6 +31,7 @@
 #include "services/ServiceLocator.h"
 #include "services/StoreManager.h"
 #include "support/RecordingAudioManager.h"
+#include "support/ScreenTestSupport.h"
 #include "support/StoreTestSupport.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -71,9 +72,7 @@ protected:
         platform::Screen::ResetToDefaults();
         platform::KeyRouter::Instance().Clear();
         game::ServiceLocator::Clear();
-        game::LocalServices::Register(std::make_unique<storetest::MemoryStorage>());
-        game::ServiceLocator::Register<game::AudioManager>(audio);
-        game::ServiceLocator::Register<game::AnalyticsManager>(analytics);
+        screentest::RegisterScreenServices(std::make_unique<storetest::MemoryStorage>(), audio, analytics);
         game::ServiceLocator::Register<game::SceneLoader>(std::make_shared<game::DefaultSceneLoader>());
         game::ServiceLocator::Register<game::IapManager>(std::make_shared<game::DefaultIapManager>(nullptr));
         engine->scenes().RegisterScene(LevelScene::kSceneName, [this] { ++sceneLoads; });
@@ -84,10 +83,7 @@ protected:
     }
     void TearDown() override {
         scene.reset();
-        // The shops let go of the store on their way out, so they go while it is there.
-        std::vector<platform::GameObject*> roots;
-        for (const auto& root : engine->activeScene().roots()) roots.push_back(root.get());
-        for (platform::GameObject* root : roots) engine->DestroyImmediate(root);
+        screentest::DestroyActiveScene(*engine);
         EXPECT_EQ(logs.sink().texts("error"), std::vector<std::string>{});
         platform::KeyRouter::Instance().Clear();
         game::ServiceLocator::Clear();

@@ -32,6 +32,7 @@
 #include "services/ServiceLocator.h"
 #include "services/StoreManager.h"
 #include "support/RecordingAudioManager.h"
+#include "support/ScreenTestSupport.h"
 #include "support/StoreTestSupport.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -127,9 +128,7 @@ protected:
     }
     void TearDown() override {
         // A shop still open lets go of the store on its way out, so it goes while the store is there.
-        std::vector<platform::GameObject*> roots;
-        for (const auto& root : engine.activeScene().roots()) roots.push_back(root.get());
-        for (platform::GameObject* root : roots) platform::DestroyImmediate(root);
+        screentest::DestroyActiveScene(engine);
         ServiceLocator::Clear();
         DialogTest::TearDown();
     }

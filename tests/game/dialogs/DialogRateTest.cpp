@@ -23,6 +23,7 @@
 #include "services/ServiceLocator.h"
 #include "services/StoreManager.h"
 #include "support/RecordingAudioManager.h"
+#include "support/ScreenTestSupport.h"
 #include "support/StoreTestSupport.h"
 
 namespace {
@@ -42,10 +43,7 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         ServiceLocator::Clear();
-        game::LocalServices::Register(std::make_unique<storetest::MemoryStorage>());
-        ServiceLocator::Register<game::AudioManager>(audio);
-        ServiceLocator::Register<game::AnalyticsManager>(analytics);
-        ServiceLocator::Register<game::FunctionLogger>(std::make_shared<game::DefaultFunctionLogger>());
+        screentest::RegisterScreenServices(std::make_unique<storetest::MemoryStorage>(), audio, analytics);
         platform::Application::SetUrlOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;

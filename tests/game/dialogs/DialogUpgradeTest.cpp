@@ -35,6 +35,7 @@
 #include "services/StoreManager.h"
 #include "services/UpgradeManager.h"
 #include "support/RecordingAudioManager.h"
+#include "support/ScreenTestSupport.h"
 #include "support/StoreTestSupport.h"
 #include "platform/core/Transform.h"
 #include "platform/input/KeyCode.h"
@@ -80,10 +81,7 @@ protected:
         auto owned = std::make_unique<storetest::MemoryStorage>();
         owned->texts = std::move(records);
         storage = owned.get();
-        game::LocalServices::Register(std::move(owned));
-        game::ServiceLocator::Register<game::AnalyticsManager>(analytics);
-        game::ServiceLocator::Register<game::FunctionLogger>(std::make_shared<game::DefaultFunctionLogger>());
-        game::ServiceLocator::Register<game::AudioManager>(audio);
+        screentest::RegisterScreenServices(std::move(owned), audio, analytics);
         // Not connected: the gem shop opened from here lists its packages and sells none.
         game::ServiceLocator::Register<game::IapManager>(std::make_shared<game::DefaultIapManager>(nullptr));
         if (skills) game::ServiceLocator::Resolve<game::ConfigManager>().SetDefaultString(game::ConfigKey::EntitySkills, skills);

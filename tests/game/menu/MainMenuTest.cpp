@@ -22,6 +22,7 @@
 #include "services/ServiceLocator.h"
 #include "services/StoreManager.h"
 #include "support/RecordingAudioManager.h"
+#include "support/ScreenTestSupport.h"
 #include "support/StoreTestSupport.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/KeyRouter.h"
@@ -44,20 +45,14 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         ServiceLocator::Clear();
-        game::LocalServices::Register(std::make_unique<storetest::MemoryStorage>());
-        ServiceLocator::Register<game::AudioManager>(audio);
-        ServiceLocator::Register<game::AnalyticsManager>(analytics);
-        ServiceLocator::Register<game::FunctionLogger>(std::make_shared<game::DefaultFunctionLogger>());
+        screentest::RegisterScreenServices(std::make_unique<storetest::MemoryStorage>(), audio, analytics);
         ServiceLocator::Register<game::SceneLoader>(std::make_shared<game::DefaultSceneLoader>());
         engine.scenes().RegisterScene("LevelScene", [this] { ++battles; });
         game::RegisterMenuComponents();
         MainMenu::SetQuitHandler([this] { ++quits; });
     }
     void TearDown() override {
-        // The shops let go of the store on their way out, so they go while it is there.
-        std::vector<platform::GameObject*> roots;
-        for (const auto& root : engine.activeScene().roots()) roots.push_back(root.get());
-        for (platform::GameObject* root : roots) engine.DestroyImmediate(root);
+        screentest::DestroyActiveScene(engine);
         MainMenu::SetQuitHandler({});
         EXPECT_EQ(logs.sink().texts("error"), std::vector<std::string>{});
         ServiceLocator::Clear();
