@@ -17,6 +17,7 @@
 #include "services/ConfigKey.h"
 #include "services/IAPConfig.h"
 #include "services/NullConfigManager.h"
+#include "services/RateConfig.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 5) {
+    switch (data[0] % 6) {
         case 0: ReadReplaced(game::ConfigKey::EntityCreator, text, [] { engine::CreatorConfig::Load(*config); }); break;
         case 1: ReadReplaced(game::ConfigKey::EntitySkills, text, [] { engine::SkillConfig::Load(*config); }); break;
         case 2: ReadReplaced(game::ConfigKey::EntityBooster, text, [] { engine::BoosterConfig::Load(*config); }); break;
@@ -76,6 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ReadReplaced(game::ConfigKey::IapConfig, text, [] {
                 game::IAPConfig::Parse(game::ConfigDocument::Load(*config, game::ConfigKey::IapConfig));
             });
+            break;
+        case 4:
+            ReadReplaced(game::ConfigKey::RateConfig, text, [] { game::RateConfig::Load(*config); });
             break;
         default: ReadMembers(text); break;
     }

@@ -12,6 +12,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <utility>
 #include <stdexcept>
 
 #include <box2d/b2_collision.h>
@@ -75,15 +76,24 @@ bool AlongTheAxes(const b2PolygonShape& shape, const b2Transform& xf) {
     return true;
 }
 
-// The least and greatest corner of the polygon's outline in the world, without its skin.
+// The least and greatest corner of the outline in the world, without its skin, of a box along
+// the axes. Its turn is none or half round (sine 0, cosine 1 or -1), so each world coordinate is
+// the cosine times the outline's own plus the position; rounding never reverses an order, so the
+// corners are those of the outline's own least and greatest coordinates, swapped when the
+// cosine is negative, and the same to the last bit as the least and greatest of its corners
+// turned one by one.
 b2AABB Extent(const b2PolygonShape& shape, const b2Transform& xf) {
-    b2AABB box;
-    box.lowerBound = box.upperBound = b2Mul(xf, shape.m_vertices[0]);
+    b2Vec2 least = shape.m_vertices[0];
+    b2Vec2 most = least;
     for (int i = 1; i < shape.m_count; ++i) {
-        const b2Vec2 v = b2Mul(xf, shape.m_vertices[i]);
-        box.lowerBound = b2Min(box.lowerBound, v);
-        box.upperBound = b2Max(box.upperBound, v);
+        least = b2Min(least, shape.m_vertices[i]);
+        most = b2Max(most, shape.m_vertices[i]);
     }
+    const float c = xf.q.c;
+    if (c < 0.0f) std::swap(least, most);
+    b2AABB box;
+    box.lowerBound.Set(c * least.x + xf.p.x, c * least.y + xf.p.y);
+    box.upperBound.Set(c * most.x + xf.p.x, c * most.y + xf.p.y);
     return box;
 }
 
