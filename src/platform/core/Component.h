@@ -44,11 +44,15 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-    // Physics messages, delivered after the physics step that produced them.
-    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
-    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
-    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
-    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+    // Physics messages, delivered after the physics step that produced them. The base versions
+    // only note that the class has none, so that later messages of that kind pass it by.
+    enum class PhysicsMessage : unsigned char { TriggerEnter = 1, TriggerExit = 2, CollisionEnter = 4, CollisionExit = 8 };
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) { Lacks(PhysicsMessage::TriggerEnter); }
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) { Lacks(PhysicsMessage::TriggerExit); }
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) { Lacks(PhysicsMessage::CollisionEnter); }
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) { Lacks(PhysicsMessage::CollisionExit); }
+    // False once the class was seen to have no handler of its own for `message`.
+    bool MayHandle(PhysicsMessage message) const { return (lackedMessages_ & static_cast<unsigned>(message)) == 0; }
 
     // Behaviour-tree leaf tasks that this component offers to trees on its object.
     virtual void RegisterTasks(TaskBinder& /*binder*/) {}
@@ -63,6 +67,8 @@ private:
     friend class Engine;
     friend class Transform;
 
+    void Lacks(PhysicsMessage message) { lackedMessages_ |= static_cast<unsigned char>(message); }
+
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -71,6 +77,7 @@ private:
     bool destroyed_ = false;
     bool noUpdate_ = false;
     bool noLateUpdate_ = false;
+    unsigned char lackedMessages_ = 0;
     // Place in the running frame's list of components, so that dying can clear it; -1 outside.
     int frameSlot_ = -1;
 };

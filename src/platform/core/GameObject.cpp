@@ -155,6 +155,7 @@ void GameObject::Reparent(GameObject& child, GameObject* newParent, Scene* newSc
     child.parent_ = newParent;
     child.scene_ = targetScene;
     HierarchyChanged();
+    ++Transform::scaleWrites_;
     auto& list = child.OwnerList();
     if (siblingIndex < 0 || siblingIndex >= static_cast<int>(list.size())) {
         list.push_back(std::move(owned));

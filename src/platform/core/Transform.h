@@ -21,7 +21,10 @@ public:
     Vector3 localEulerAngles() const { return localEuler_; }
     void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        if (s != localScale_) ++scaleWrites_;
+        localScale_ = s;
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -53,9 +56,15 @@ public:
     // How many times any transform's position has been set so far; an answer computed from
     // positions holds while this stays the same.
     static std::uint64_t positionWrites() { return positionWrites_; }
+    // How many times any transform's scale has changed, or any object has been given another
+    // parent, so far; an answer computed from scales alone holds while this stays the same.
+    static std::uint64_t scaleWrites() { return scaleWrites_; }
 
 private:
+    friend class GameObject;  // which gives objects their parents
+
     static inline std::uint64_t positionWrites_ = 0;
+    static inline std::uint64_t scaleWrites_ = 1;
 
     Vector3 localPosition_{};
     Vector3 localEuler_{};

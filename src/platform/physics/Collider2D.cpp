@@ -176,10 +176,23 @@ void Collider2D::CreateFixture(b2Body& body) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixture_ = body.CreateFixture(&def);
     builtShapeKey_ = CurrentShapeKey();
+    checkedScaleWrites_ = 0;
 }
 
 Collider2D::ShapeKey Collider2D::CurrentShapeKey() const {
     return {PointInBodyFrame(offset_), AngleInBodyFrame(), transform().lossyScale()};
+}
+
+// On its body's own object the key comes from the offset and the scales above it alone, so it is
+// only worked out again after a scale or a parent has changed somewhere; below it, the positions
+// and turns of the objects in between count too, and it is worked out at every step.
+bool Collider2D::ShapeMayHaveChanged() {
+    const std::uint64_t writes = Transform::scaleWrites();
+    const bool onBodyObject = &transform() == &bodyTransform();
+    if (onBodyObject && checkedScaleWrites_ != 0 && checkedScaleWrites_ == writes) return false;
+    if (CurrentShapeKey() != builtShapeKey_) return true;
+    checkedScaleWrites_ = writes;
+    return false;
 }
 
 void Collider2D::DestroyFixture() {
@@ -238,8 +251,7 @@ void Collider2D::PushOwnedTransform(bool force) {
 
 void Collider2D::SyncBeforeStep() {
     if (ownedBody_ && ownedBody_->IsEnabled()) PushOwnedTransform(false);
-    if (!fixture_) return;
-    if (CurrentShapeKey() == builtShapeKey_) return;
+    if (!fixture_ || !ShapeMayHaveChanged()) return;
     // Reshaped in place rather than rebuilt: a unit that turns round keeps its contacts.
     ReshapeFixture();
 }
@@ -247,6 +259,7 @@ void Collider2D::SyncBeforeStep() {
 void Collider2D::ReshapeFixture() {
     if (!fixture_) return;
     builtShapeKey_ = CurrentShapeKey();
+    checkedScaleWrites_ = 0;
     b2PolygonShape shape;
     DescribeShape(shape);
     auto& current = *static_cast<b2PolygonShape*>(fixture_->GetShape());

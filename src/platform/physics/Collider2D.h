@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Rect.h"
@@ -74,6 +76,8 @@ private:
         bool operator==(const ShapeKey&) const = default;
     };
     ShapeKey CurrentShapeKey() const;
+    // Whether the key may differ from the one the fixture was built with.
+    bool ShapeMayHaveChanged();
 
     const Transform& bodyTransform() const;
     // Nearest rigid body on this object or above that is not `excluded` nor being destroyed.
@@ -98,6 +102,8 @@ private:
     int registryIndex_ = -1;
     bool reportedBadTransform_ = false;
     ShapeKey builtShapeKey_{};
+    // Transform::scaleWrites() when the key was last found unchanged, 0 for not since it was built.
+    std::uint64_t checkedScaleWrites_ = 0;
 
     bool isTrigger_ = false;
     Vector2 offset_{};

@@ -169,9 +169,14 @@ void PhysicsWorld::DeliverSide(const ContactRecorder::Event& event, bool sideA) 
     if (Rigidbody2D* body = self->attachedRigidbody(); body && &body->gameObject() != objects[0]) {
         objects[1] = &body->gameObject();
     }
+    const Component::PhysicsMessage message =
+        event.trigger ? (event.begin ? Component::PhysicsMessage::TriggerEnter : Component::PhysicsMessage::TriggerExit)
+                      : (event.begin ? Component::PhysicsMessage::CollisionEnter : Component::PhysicsMessage::CollisionExit);
     for (GameObject* object : objects) {
         if (!object || !object->activeInHierarchy() || object->isDestroying()) continue;
-        for (const auto& component : object->components()) receivers.emplace_back(component.get());
+        for (const auto& component : object->components()) {
+            if (component->MayHandle(message)) receivers.emplace_back(component.get());
+        }
     }
     if (receivers.empty()) return;
 

@@ -234,6 +234,33 @@ TEST(ContactDelivery, ScaleChangesReshapeTheFixtureInPlace) {
     EXPECT_FLOAT_EQ(b->GetComponent<Collider2D>()->bounds().center().x, 0.7f);
 }
 
+// Scales above the box count as its own: a parent's new scale, or a new parent with another.
+TEST(ContactDelivery, ScalesAboveTheBoxReshapeItToo) {
+    Engine engine;
+    GameObject* a = MakeBox({.name = "A", .position = {0, 0}});
+    GameObject* group = GameObject::Create("Group");
+    group->transform().SetPosition({2.2f, 0, 0});
+    GameObject* wide = GameObject::Create("Wide");
+    wide->transform().SetPosition({2.2f, 0, 0});
+    wide->transform().SetLocalScale({4, 1, 1});
+    GameObject* b = MakeBox({.name = "B", .position = {2.2f, 0}});
+    b->transform().SetParent(&group->transform());
+    Steps(engine, 2);
+    ASSERT_THAT(LogOf(a).Lines(), IsEmpty());
+
+    group->transform().SetLocalScale({4, 1, 1});  // x 0.2 .. 4.2: reaches A
+    Steps(engine, 2);
+    ASSERT_THAT(LogOf(a).Lines(), ElementsAre("TriggerEnter B"));
+
+    group->transform().SetLocalScale({1, 1, 1});
+    Steps(engine, 2);
+    ASSERT_THAT(LogOf(a).Lines(), ElementsAre("TriggerEnter B", "TriggerExit B"));
+
+    b->transform().SetParent(&wide->transform());
+    Steps(engine, 2);
+    EXPECT_THAT(LogOf(a).Lines(), ElementsAre("TriggerEnter B", "TriggerExit B", "TriggerEnter B"));
+}
+
 TEST(ContactDelivery, HandlerDestroyingAThirdPartyDropsItsEventsOfTheSameStep) {
     Engine engine;
     GameObject* a = MakeBox({.name = "A", .position = {0, 0}});
