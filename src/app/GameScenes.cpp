@@ -48,9 +48,7 @@ GameScenes::~GameScenes() {
     battle_.reset();
     retired_.clear();
     // The screens let go of the services as they go, so they go while the services are there.
-    std::vector<platform::GameObject*> roots;
-    for (const auto& root : engine_.activeScene().roots()) roots.push_back(root.get());
-    for (platform::GameObject* root : roots) engine_.DestroyImmediate(root);
+    engine_.ClearActiveScene();
     game::ServiceStartUp::Reset();
 }
 

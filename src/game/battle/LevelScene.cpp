@@ -300,9 +300,7 @@ void LevelScene::OnNotEnough(const char* text, std::function<void()> then) {
 void LevelScene::BlockScreen() {
     BattleHud* hud = stage_ ? stage_->Hud() : nullptr;
     if (!hud) return;
-    platform::CanvasGroup* group = hud->gameObject().GetComponent<platform::CanvasGroup>();
-    if (!group) group = hud->gameObject().AddComponent<platform::CanvasGroup>();
-    group->SetInteractable(false);
+    platform::CanvasGroup::Of(hud->gameObject()).SetInteractable(false);
 }
 
 // The session calls this once, in the frame the battle gets its result.

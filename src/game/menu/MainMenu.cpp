@@ -164,10 +164,7 @@ void MainMenu::GoToPlay() {
     if (leaving_) return;
     leaving_ = true;
     // From here on the shops under the loading screen sell nothing more.
-    platform::GameObject& dialogs = canvasDialog->gameObject();
-    platform::CanvasGroup* group = dialogs.GetComponent<platform::CanvasGroup>();
-    if (!group) group = dialogs.AddComponent<platform::CanvasGroup>();
-    group->SetInteractable(false);
+    platform::CanvasGroup::Of(canvasDialog->gameObject()).SetInteractable(false);
     Loading* loading = ServiceLocator::Resolve<SceneLoader>().GetLoading();
     if (loading) {
         loading->Show([self = platform::Ref<MainMenu>(this)] {

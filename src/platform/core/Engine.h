@@ -67,6 +67,8 @@ public:
 
     // Destroys every root of the active scene and starts a new, empty one.
     void ReplaceActiveScene(const std::string& name);
+    // Destroys every root of the active scene now.
+    void ClearActiveScene() { DestroyAllIn(*activeScene_); }
 
     // Components of updated scenes in hierarchy order (active scene, then persistent one).
     void CollectComponents(std::vector<Ref<Component>>& out) const;

@@ -23,6 +23,11 @@ void ForEachGroup(const GameObject& object, Visit visit) {
 
 }  // namespace
 
+CanvasGroup& CanvasGroup::Of(GameObject& object) {
+    if (auto* group = object.GetComponent<CanvasGroup>()) return *group;
+    return *object.AddComponent<CanvasGroup>();
+}
+
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {

@@ -22,6 +22,9 @@ public:
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
     void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
 
+    // The group on `object`, added when it has none.
+    static CanvasGroup& Of(GameObject& object);
+
     // What the groups on `object` and above it make of it.
     static float EffectiveAlpha(const GameObject& object);
     static bool AllowsInteraction(const GameObject& object);

@@ -83,7 +83,7 @@ protected:
     }
     void TearDown() override {
         scene.reset();
-        screentest::DestroyActiveScene(*engine);
+        engine->ClearActiveScene();
         EXPECT_EQ(logs.sink().texts("error"), std::vector<std::string>{});
         platform::KeyRouter::Instance().Clear();
         game::ServiceLocator::Clear();

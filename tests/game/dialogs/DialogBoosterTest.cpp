@@ -128,7 +128,7 @@ protected:
     }
     void TearDown() override {
         // A shop still open lets go of the store on its way out, so it goes while the store is there.
-        screentest::DestroyActiveScene(engine);
+        engine.ClearActiveScene();
         ServiceLocator::Clear();
         DialogTest::TearDown();
     }

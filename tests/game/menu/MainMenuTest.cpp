@@ -52,7 +52,7 @@ protected:
         MainMenu::SetQuitHandler([this] { ++quits; });
     }
     void TearDown() override {
-        screentest::DestroyActiveScene(engine);
+        engine.ClearActiveScene();
         MainMenu::SetQuitHandler({});
         EXPECT_EQ(logs.sink().texts("error"), std::vector<std::string>{});
         ServiceLocator::Clear();
