@@ -85,10 +85,9 @@ public:
           tree_(broadPhase.*Get(BroadPhaseTree{})),
           nodes_(tree_.*Get(TreeNodes{})),
           root_(tree_.*Get(TreeRoot{})),
-          buffers_(BuffersOfThisThread()),
-          soleGroup_(buffers_.soleGroup),
-          stack_(buffers_.stack),
-          pairs_(buffers_.pairs) {}
+          soleGroup_(BuffersOfThisThread().soleGroup),
+          stack_(BuffersOfThisThread().stack),
+          pairs_(BuffersOfThisThread().pairs) {}
 
     void Run(b2ContactManager& manager) {
         int32* moved = broadPhase_.*Get(MoveBuffer{});
@@ -155,7 +154,6 @@ private:
     b2DynamicTree& tree_;
     const b2TreeNode* nodes_;
     int32 root_;
-    Buffers& buffers_;
     std::vector<int16>& soleGroup_;
     std::vector<int32>& stack_;
     std::vector<b2Pair>& pairs_;
