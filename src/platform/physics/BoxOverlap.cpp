@@ -12,8 +12,8 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 #include <box2d/b2_collision.h>
 #include <box2d/b2_polygon_shape.h>
