@@ -288,13 +288,10 @@ void LevelScene::OnShopButtonClicked() {
         }
     });
     shop.HideButtonPlay();
-    shop.SetOnNotEnoughGems([this](std::function<void()> then) { OnNotEnough(DialogNotEnough::kNotEnoughGems, std::move(then)); });
+    shop.SetOnNotEnoughGems([this](std::function<void()> then) {
+        DialogNotEnough::Notify(*canvas_, DialogNotEnough::kNotEnoughGems, std::move(then));
+    });
     shop.Show(*canvas_, true);
-}
-
-void LevelScene::OnNotEnough(const char* text, std::function<void()> then) {
-    DialogNotEnough& notice = DialogNotEnough::Notify(*canvas_, text);
-    if (then) notice.OnDidHide(std::move(then));
 }
 
 void LevelScene::BlockScreen() {
@@ -350,7 +347,7 @@ void LevelScene::OnRestart() {
     const std::int32_t price = ServiceLocator::Resolve<LevelStoreManager>().GetLevelCost();
     if (ServiceLocator::Resolve<StoreManager>().Coins() < price) {
         // Back to the paused battle once the notice is acknowledged.
-        OnNotEnough(DialogNotEnough::kNotEnoughCoins, [this] { OnPauseButtonClicked(); });
+        DialogNotEnough::Notify(*canvas_, DialogNotEnough::kNotEnoughCoins, [this] { OnPauseButtonClicked(); });
         return;
     }
     LeaveThrough([this] { GoToLevelScene(); });

@@ -88,7 +88,6 @@ private:
     void OnShowDialogBeginGame();
     void OnShowDialogReinforcements();
     void ShowDialogLevelComplete();
-    void OnNotEnough(const char* text, std::function<void()> then);
     void OnRestart();
     void OnQuit();
     void GoToLevelScene();

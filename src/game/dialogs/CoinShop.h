@@ -11,7 +11,7 @@ namespace game {
 class CoinShop final : public ShopPackage<StoreItem> {
 public:
     // Coin prices are whole gems, shown in decimal.
-    void UpdatePrice(std::int32_t gems) { Show(priceText, std::to_string(gems)); }
+    void UpdatePrice(std::int32_t gems) { WriteText(priceText, std::to_string(gems)); }
 };
 
 }  // namespace game

@@ -11,9 +11,10 @@
 #include "game/analytics/ConversionManager.h"
 #include "game/analytics/ConvertTotName.h"
 #include "game/analytics/track/Category.h"
-#include "game/dialogs/CurrencyShops.h"
 #include "game/analytics/track/Result.h"
+#include "game/dialogs/CurrencyShops.h"
 #include "game/dialogs/ShopBoosterButton.h"
+#include "game/dialogs/TemplateParts.h"
 #include "game/hud/GemBar.h"
 #include "game/monetisation/ShowAdsManager.h"
 #include "services/Audio.h"
@@ -30,7 +31,6 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NumberFormat.h"
-#include "platform/ui/Text.h"
 
 namespace game {
 
@@ -39,10 +39,6 @@ using engine::BoosterType;
 namespace {
 
 constexpr std::string_view kCategory = Track::Category::DIALOG_BOOSTER;
-
-void SetText(platform::Text* text, std::string value) {
-    if (text) text->SetText(std::move(value));
-}
 
 AnalyticsController& Analytics() { return AnalyticsController::GetInstance(); }
 
@@ -82,8 +78,8 @@ void DialogBooster::Start() {
                              Later(&DialogBooster::OnCoinButtonClicked));
     }
 
-    SetText(levelText.Get(), fmt::format("LEVEL {}", levelStoreManager_->GetLastLevel()));
-    SetText(playCostText.Get(), fmt::format("{}", levelStoreManager_->GetLevelCost()));
+    WriteText(levelText, fmt::format("LEVEL {}", levelStoreManager_->GetLastLevel()));
+    WriteText(playCostText, fmt::format("{}", levelStoreManager_->GetLevelCost()));
     ShowBanner(true);
 
     const platform::Ref<DialogBooster> self(this);
@@ -104,8 +100,8 @@ void DialogBooster::OnDestroy() {
 }
 
 void DialogBooster::HideButtonPlay() {
-    if (platform::GameObject* play = buttonPlay.Get()) play->SetActive(false);
-    if (platform::GameObject* upgrade = buttonUpgrade.Get()) upgrade->SetActive(false);
+    SetShown(buttonPlay, false);
+    SetShown(buttonUpgrade, false);
 }
 
 ShopBoosterButton& DialogBooster::ButtonOf(BoosterType type) const {
@@ -131,9 +127,9 @@ void DialogBooster::OnBoosterClicked(BoosterType type, const std::string& icon) 
     ShopBoosterButton& button = ButtonOf(type);
     boosterChoice_ = type;
     if (platform::Transform* light = Light.Get()) light->SetLocalPosition(button.transform().localPosition());
-    SetText(boosterTitle.Get(), booster.Name());
-    SetText(boosterDescription.Get(), booster.Description());
-    SetText(boosterPrice.Get(), platform::NumberFormat::N0(booster.Price()));
+    WriteText(boosterTitle, booster.Name());
+    WriteText(boosterDescription, booster.Description());
+    WriteText(boosterPrice, platform::NumberFormat::N0(booster.Price()));
     if (platform::Image* picture = boosterIcon.Get(); picture && !icon.empty()) picture->SetSprite(icon);
 }
 

@@ -100,7 +100,7 @@ void DialogCoins::OnBuyClicked(StoreItem storeItem) {
             onNotEnoughGemsCallback_(std::move(toGems));
             return;
         }
-        DialogNotEnough::Notify(*Canvas(), DialogNotEnough::kNotEnoughGems).OnDidHide(std::move(toGems));
+        DialogNotEnough::Notify(*Canvas(), DialogNotEnough::kNotEnoughGems, std::move(toGems));
         return;
     }
     analytics.TrackEventGemsBuyCoins(kCategory, package.Package, price, package.Amount);

@@ -211,7 +211,6 @@ void RegisterUpgradeShop() {
         .Field("buttons", &EntityUpgrade::buttons)
         .Field("skeletonGraphic", &EntityUpgrade::skeletonGraphic);
 
-
     auto& handlers = platform::UIHandlers::Instance();
     handlers.Register<DialogUpgrade>("DialogUpgrade")
         .Handler("OnPlayButtonClicked", &DialogUpgrade::OnPlayButtonClicked)

@@ -18,10 +18,11 @@ DialogNotEnough& DialogNotEnough::SetDiscription(std::string text) {
     return *this;
 }
 
-DialogNotEnough& DialogNotEnough::Notify(platform::Canvas& canvas, std::string text) {
+DialogNotEnough& DialogNotEnough::Notify(platform::Canvas& canvas, std::string text, std::function<void()> then) {
     DialogNotEnough& notice = Create();
     notice.SetDiscription(std::move(text));
     notice.Show(canvas, true);
+    if (then) notice.OnDidHide(std::move(then));
     return notice;
 }
 

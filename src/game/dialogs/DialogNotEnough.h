@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,8 +28,9 @@ public:
     platform::Ref<platform::Text> Description{};
 
     DialogNotEnough& SetDiscription(std::string text);
-    // A new notice saying `text`, shown over `canvas` and holding the game paused.
-    static DialogNotEnough& Notify(platform::Canvas& canvas, std::string text);
+    // A new notice saying `text`, shown over `canvas` and holding the game paused; `then`, when
+    // given, runs once the notice has been acknowledged and has gone.
+    static DialogNotEnough& Notify(platform::Canvas& canvas, std::string text, std::function<void()> then = {});
 
     void OnOkButtonClicked();
     void OnClickOutSide() {}

@@ -13,6 +13,7 @@
 #include "game/analytics/ConvertTotName.h"
 #include "game/analytics/track/Category.h"
 #include "game/dialogs/CurrencyShops.h"
+#include "game/dialogs/TemplateParts.h"
 #include "game/analytics/track/Result.h"
 #include "game/dialogs/EntityUpgrade.h"
 #include "game/hud/GemBar.h"
@@ -26,7 +27,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 
 namespace game {
 
@@ -35,14 +35,6 @@ using engine::EntityType;
 namespace {
 
 constexpr std::string_view kCategory = Track::Category::DIALOG_UPGRADE;
-
-void Write(const platform::Ref<platform::Text>& text, std::string value) {
-    if (platform::Text* shown = text.Get()) shown->SetText(std::move(value));
-}
-
-void SetShown(const platform::Ref<platform::GameObject>& object, bool on) {
-    if (platform::GameObject* shown = object.Get()) shown->SetActive(on);
-}
 
 }  // namespace
 
@@ -70,8 +62,8 @@ void DialogUpgrade::Start() {
     if (GemBar* bar = gemBar.Get()) {
         bar->FollowStore(StoreDialog::DialogUpgrade, [this] { OnGemsButtonClicked(); }, [this] { OnCoinButtonClicked(); });
     }
-    Write(levelText, fmt::format("LEVEL {}", levelStoreManager_->GetLastLevel()));
-    Write(playCostText, fmt::format("{}", levelStoreManager_->GetLevelCost()));
+    WriteText(levelText, fmt::format("LEVEL {}", levelStoreManager_->GetLastLevel()));
+    WriteText(playCostText, fmt::format("{}", levelStoreManager_->GetLevelCost()));
 
     for (const auto& entry : entities) {
         if (!entry) continue;
@@ -127,13 +119,13 @@ void DialogUpgrade::OnSkillClicked(EntityType entityType, std::int32_t slot, con
     skillChoice_ = slot;
 
     const engine::Skill& skill = ChosenSkill();
-    Write(skillTitle, skill.Name);
-    Write(skillDescription, skill.Description);
-    Write(skillPriceText, fmt::format("{}", skill.Price));
+    WriteText(skillTitle, skill.Name);
+    WriteText(skillDescription, skill.Description);
+    WriteText(skillPriceText, fmt::format("{}", skill.Price));
     const UpgradeManager::SkillList& levels = upgradeManager_->GetSkills();
     const auto found = levels.find(entityType);
     const std::int32_t level = found == levels.end() ? 0 : found->second.at(static_cast<std::size_t>(slot));
-    Write(skillLevelText, fmt::format("Level {}", level));
+    WriteText(skillLevelText, fmt::format("Level {}", level));
     UpdateButtonUpgrade(level < skill.Max);
     if (!icon.empty()) {
         if (platform::Image* picture = skillIcon.Get()) picture->SetSprite(icon);
@@ -165,7 +157,7 @@ void DialogUpgrade::OnUpgradeButtonClicked() {
         entry->PlayParticle();
         entry->SetSkill(skillChoice_, level);
     }
-    Write(skillLevelText, fmt::format("Level {}", level));
+    WriteText(skillLevelText, fmt::format("Level {}", level));
     UpdateButtonUpgrade(level < skill.Max);
     if (entry) entry->SetSkin(upgradeManager_->GetTotalSkill(entityChoice_));
 }

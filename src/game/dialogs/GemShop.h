@@ -12,7 +12,7 @@ class GemShop final : public ShopPackage<IapItem> {
 public:
     // The purchase service's price text; an empty one leaves the template's text.
     void UpdatePrice(const std::string& text) {
-        if (!text.empty()) Show(priceText, text);
+        if (!text.empty()) WriteText(priceText, text);
     }
 };
 

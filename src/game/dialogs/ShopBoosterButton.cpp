@@ -1,5 +1,6 @@
 #include "game/dialogs/ShopBoosterButton.h"
 
+#include "game/dialogs/TemplateParts.h"
 #include "services/Audio.h"
 #include "services/ScreenSound.h"
 #include "platform/core/Engine.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/NumberFormat.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 
 namespace game {
 
@@ -24,11 +24,11 @@ void ShopBoosterButton::Start() {
 }
 
 void ShopBoosterButton::SetValue(std::int32_t value) {
-    if (platform::Text* text = ValueText.Get()) text->SetText(std::to_string(value));
+    WriteText(ValueText, std::to_string(value));
 }
 
 void ShopBoosterButton::SetCost(std::int32_t cost) {
-    if (platform::Text* text = CostText.Get()) text->SetText(platform::NumberFormat::N0(cost));
+    WriteText(CostText, platform::NumberFormat::N0(cost));
 }
 
 void ShopBoosterButton::OnButtonClicked() {

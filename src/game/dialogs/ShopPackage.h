@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "game/dialogs/TemplateParts.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
@@ -27,7 +28,7 @@ public:
     void OnAdsButtonClicked() {
         if (adsClickedCallback_) adsClickedCallback_(item);
     }
-    void UpdateAmount(std::int32_t value) { Show(amountText, std::to_string(value)); }
+    void UpdateAmount(std::int32_t value) { WriteText(amountText, std::to_string(value)); }
 
     // Editor values.
     Item item{};
@@ -36,10 +37,6 @@ public:
 
 protected:
     ShopPackage() = default;
-
-    static void Show(const platform::Ref<platform::Text>& text, std::string value) {
-        if (text) text->SetText(std::move(value));
-    }
 
 private:
     Callback buyClickedCallback_{};

@@ -151,13 +151,12 @@ void MainMenu::ShowUpgradeDialog() {
     upgrade.Show(*canvasDialog, false);
 }
 
-void MainMenu::OnNotEnoughCoins(std::function<void()> callback) { OnNotEnough(DialogNotEnough::kNotEnoughCoins, std::move(callback)); }
+void MainMenu::OnNotEnoughCoins(std::function<void()> callback) {
+    DialogNotEnough::Notify(*canvasDialog, DialogNotEnough::kNotEnoughCoins, std::move(callback));
+}
 
-void MainMenu::OnNotEnoughGems(std::function<void()> callback) { OnNotEnough(DialogNotEnough::kNotEnoughGems, std::move(callback)); }
-
-void MainMenu::OnNotEnough(std::string_view text, std::function<void()> callback) {
-    DialogNotEnough& notice = DialogNotEnough::Notify(*canvasDialog, std::string(text));
-    if (callback) notice.OnDidHide(std::move(callback));
+void MainMenu::OnNotEnoughGems(std::function<void()> callback) {
+    DialogNotEnough::Notify(*canvasDialog, DialogNotEnough::kNotEnoughGems, std::move(callback));
 }
 
 void MainMenu::GoToPlay() {

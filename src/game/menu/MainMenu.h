@@ -61,7 +61,6 @@ private:
     void ShowRating();
     void ShowUpgradeDialog();
     void AskToQuit();
-    void OnNotEnough(std::string_view text, std::function<void()> callback);
     bool OnKey(platform::KeyCode key);
 
     platform::Sequence zoom_{};
