@@ -2,7 +2,8 @@
 # The game played offscreen from the committed scripts: one that passes, with its screenshot
 # a 1280 x 720 PNG, and one whose expectation fails, which ends with status 3 naming its line.
 # Neither leaves its temporary saved progress behind (each run gets its own TMPDIR).
-# Then the shops with purchases that succeed, and a person's whole battle: level 1 played to victory, and a second launch over the same saved
+# Then the shops with purchases that succeed, a booster asked for without the gems, and a
+# person's whole battle: level 1 played to victory, and a second launch over the same saved
 # progress plays level 2 (a few thousand frames drawn in software: left to the release tree when
 # QUICK is given).
 # Usage: OffscreenScriptTest.sh WONDERWAR SCRIPTS_DIR [QUICK]
@@ -64,6 +65,12 @@ TMPDIR="$work/tmp4" "$game" --offscreen --iap succeed --script "$scripts/shops-w
     >"$work/out4" 2>"$work/err4"
 status=$?
 [[ $status -eq 0 ]] || fail "shops-with-purchases.txt: status $status: $(cat "$work/err4")"
+
+# A booster asked for without the gems: the shortage notice, then the gem shop.
+mkdir -p "$work/tmp7"
+TMPDIR="$work/tmp7" "$game" --offscreen --script "$scripts/gem-shortage.txt" >"$work/out7" 2>"$work/err7"
+status=$?
+[[ $status -eq 0 ]] || fail "gem-shortage.txt: status $status: $(cat "$work/err7")"
 
 if [[ -z "$quick" ]]; then
     mkdir -p "$work/tmp3"
